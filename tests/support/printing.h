@@ -1,0 +1,40 @@
+#pragma once
+
+// Lets GoogleTest show our values when an expectation fails.
+
+#include "platform/core/dates.h"
+#include "platform/core/decimal.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << '"' << bytes.toStdString() << '"';
+}
+
+inline void PrintTo(QDate date, std::ostream* out)
+{
+    PrintTo(zur::display(date), out);
+}
+
+namespace zur {
+
+inline void PrintTo(DateTime moment, std::ostream* out)
+{
+    ::PrintTo(display(moment), out);
+}
+
+inline void PrintTo(Decimal number, std::ostream* out)
+{
+    *out << number.to_text().toStdString();
+}
+
+} // namespace zur

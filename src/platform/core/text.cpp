@@ -89,6 +89,11 @@ QString trim_end(const QString& text)
     return text.left(length);
 }
 
+QString without(QString text, QStringView characters)
+{
+    return text.removeIf([&](QChar character) { return characters.contains(character); });
+}
+
 bool is_blank(QStringView text)
 {
     return text.trimmed().isEmpty();

@@ -23,6 +23,8 @@ QByteArray to_cp1250(QStringView text);
 QString trim(const QString& text);
 /// Without trailing blanks.
 QString trim_end(const QString& text);
+/// Without any of `characters`, wherever they stand.
+QString without(QString text, QStringView characters);
 /// Empty, or nothing but white space.
 bool is_blank(QStringView text);
 

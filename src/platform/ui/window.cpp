@@ -1,0 +1,237 @@
+#include "platform/ui/window.h"
+
+#include "platform/core/scoped.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLayout>
+#include <QScreen>
+#include <QStyle>
+#include <QWindow>
+
+namespace zur {
+namespace {
+
+/// Layouts learn of changes from the event loop, innermost first; this lets them know now.
+void settle_layouts(QWidget& widget)
+{
+    for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        settle_layouts(*child);
+    if (QLayout* layout = widget.layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+} // namespace
+
+Window::Window(Desktop& desktop, const QString& name, const QString& caption)
+    : QWidget{nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint}, desktop_{desktop}
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setFont(window_font());
+    setPalette(window_palette());
+    setAttribute(Qt::WA_QuitOnClose, false);
+    if (const QWidget* main_screen = desktop.main_screen())
+        setWindowIcon(main_screen->windowIcon());
+    step_timer_.setSingleShot(true);
+    connect(&step_timer_, &QTimer::timeout, this, &Window::run_step);
+}
+
+Window::~Window()
+{
+    hide();
+}
+
+void Window::set_body(const LayoutItem& body)
+{
+    fill(*this, body, 10);
+}
+
+Button Window::exit_button(const QString& name, const QString& caption)
+{
+    const Button exit = button(name, caption, [this] { leave(); });
+    way_out_ = &*exit;
+    return exit;
+}
+
+void Window::allow_close()
+{
+    setWindowFlag(Qt::WindowCloseButtonHint);
+}
+
+void Window::keep_on_top()
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
+void Window::show()
+{
+    refresh();
+    if (!isVisible()) {
+        ensurePolished();
+        wanted_ = wanted_size();
+        resize(wanted_);
+        if (!testAttribute(Qt::WA_Moved))
+            move(screen()->availableGeometry().center() - rect().center());
+        // Without an owner, a window that a modal one opens would get no keys and clicks.
+        const QWidget* owner = desktop_.active_window() ? desktop_.active_window() : desktop_.main_screen();
+        create();
+        windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+    }
+    QWidget::show();
+    start_step_timer();
+}
+
+void Window::show_modal()
+{
+    QEventLoop loop;
+    const ScopedValue modal{modal_loop_, &loop};
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    loop.exec(QEventLoop::DialogExec);
+    hide();
+    if (const auto error = std::exchange(step_error_, std::nullopt))
+        throw *error;
+}
+
+void Window::arm_step(Duration delay, Action step)
+{
+    step_timer_.stop();
+    step_ = Step{delay, std::move(step)};
+    start_step_timer();
+}
+
+void Window::start_step_timer()
+{
+    if (step_ && isVisible() && !running_ && !step_timer_.isActive())
+        step_timer_.start(desktop_.clock().begin_wait(step_->delay));
+}
+
+void Window::run_step()
+{
+    // When a handler is running, its end starts the timer again.
+    if (running_ || !step_)
+        return;
+    const Action step = std::exchange(step_, std::nullopt)->run;
+    if (!modal_loop_)
+        return handle(step);
+
+    step_error_ = guarded([&] { run(step); });
+    if (step_error_)
+        hide();
+    start_step_timer();
+}
+
+void Window::handle(const Action& action)
+{
+    if (running_)
+        return;
+    desktop_.attempt([&] { run(action); });
+    start_step_timer();
+}
+
+void Window::run(const Action& action)
+{
+    const ScopedValue running{running_, true};
+    action();
+    if (isVisible()) {
+        refresh();
+        grow();
+    }
+}
+
+void Window::refresh()
+{
+    refresh_controls(*this);
+}
+
+QSize Window::wanted_size()
+{
+    settle_layouts(*this);
+    QSize size = sizeHint().expandedTo(minimumSize()).boundedTo(largest_window);
+    if (hasHeightForWidth()) {
+        const int height = heightForWidth(isVisible() ? std::max(width(), size.width()) : size.width());
+        size.setHeight(std::min(height, largest_window.height()));
+    }
+    return size.expandedTo(minimumSize());
+}
+
+void Window::grow()
+{
+    const QSize before = size();
+    const QSize formerly_wanted = std::exchange(wanted_, wanted_size());
+    QSize larger = size();
+    if (wanted_.width() > formerly_wanted.width())
+        larger.setWidth(std::max(width(), wanted_.width()));
+    if (wanted_.height() > formerly_wanted.height())
+        larger.setHeight(std::max(height(), wanted_.height()));
+    if (larger != before)
+        resize_and_centre(larger);
+}
+
+void Window::fit_height()
+{
+    refresh();
+    const int before = height();
+    wanted_ = wanted_size();
+    if (wanted_.height() != before)
+        resize_and_centre({std::max(width(), wanted_.width()), wanted_.height()});
+}
+
+void Window::resize_and_centre(QSize size)
+{
+    resize(size);
+    if (!isVisible())
+        return;
+    const QRect usable = screen()->availableGeometry();
+    const int title_bar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    move(x(), usable.top() + std::max(0, (usable.height() - height()) / 2 - title_bar));
+}
+
+bool Window::waits_for_user() const
+{
+    return modal_loop_ && isVisible() && !running_ && !step_;
+}
+
+void Window::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (windowFlags() & Qt::WindowCloseButtonHint)
+        handle([this] { leave(); });
+}
+
+void Window::hideEvent(QHideEvent* event)
+{
+    if (event->spontaneous())
+        return;
+    step_timer_.stop();
+    step_.reset();
+    if (modal_loop_)
+        modal_loop_->quit();
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else if (QPushButton* button = enter ? button_for_enter() : nullptr)
+        button->click();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+QPushButton* Window::button_for_enter() const
+{
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget()))
+        return focused;
+    for (QPushButton* button : findChildren<QPushButton*>())
+        if (button->isDefault() && button->isVisible() && button->isEnabled())
+            return button;
+    return nullptr;
+}
+
+} // namespace zur

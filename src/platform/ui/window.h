@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/core/error.h"
+#include "platform/ui/buttons.h"
+#include "platform/ui/labels.h"
+#include "platform/ui/layout.h"
+
+#include <QTimer>
+
+namespace zur {
+
+/// The base of all our windows: centred, as large as its body asks for, without minimise and maximise buttons, and
+/// without a close box unless `allow_close` gives it one. A hidden window stays readable until it is destroyed.
+///
+/// It is refreshed before it appears and after each of its handlers and steps, so these only change values.
+class Window : public QWidget {
+public:
+    /// `name` is the name of the window's class, and becomes its `objectName`.
+    Window(Desktop& desktop, const QString& name, const QString& caption);
+    ~Window() override;
+
+    Desktop& desktop() const { return desktop_; }
+
+    /// Called once.
+    void set_body(const LayoutItem& body);
+    /// The button that runs `leave`.
+    Button exit_button(const QString& name = "cmdExit", const QString& caption = "Konec");
+    /// Gives the window a close box. It and Escape then run `leave`.
+    void allow_close();
+    void keep_on_top();
+
+    /// Shows the window and returns at once.
+    void show();
+    /// Shows the window and returns when it has been hidden. An error that a step raises hides the window and is
+    /// raised again from here, so that the caller of an unattended window learns of it.
+    void show_modal();
+
+    /// Arms the one-shot step timer, in place of any step that has not run yet. The delay counts from when the window
+    /// is visible and its running handler, if any, has returned. Hiding the window drops the step.
+    void arm_step(Duration delay, Action step);
+    /// Runs what the user has asked for. An error is shown in a box, and the window stays usable. Nothing is run
+    /// while another handler or a step of this window is running.
+    void handle(const Action& action);
+
+    /// Reads anew everything that is bound: tables, variables, getters and conditions.
+    void refresh();
+    /// Takes the height that the visible controls ask for, smaller too, and centres itself vertically when that is a
+    /// change. Growing needs no call: it follows every handler and step.
+    void fit_height();
+
+    /// Shown modally, with nothing running and no step to come.
+    bool waits_for_user() const;
+    /// The exit button, if it has one.
+    QAbstractButton* way_out() const { return way_out_; }
+
+protected:
+    /// What the exit button and the close box do.
+    virtual void leave() { hide(); }
+
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Step {
+        Duration delay;
+        Action run;
+    };
+
+    void run(const Action& action);
+    void run_step();
+    void start_step_timer();
+    QSize wanted_size();
+    void grow();
+    void resize_and_centre(QSize size);
+    QPushButton* button_for_enter() const;
+
+    Desktop& desktop_;
+    QPointer<QAbstractButton> way_out_;
+    QTimer step_timer_;
+    std::optional<Step> step_;
+    std::optional<Error> step_error_;
+    QEventLoop* modal_loop_ = nullptr;
+    bool running_ = false;
+    /// What the body last asked for. The window grows only when that does, and so keeps a size that the user gave it.
+    QSize wanted_;
+};
+
+} // namespace zur

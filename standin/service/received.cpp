@@ -45,7 +45,7 @@ QString read_envelope(Received& request)
     const Node& body = envelope->first("Body");
     if (envelope->local_name() != "Envelope" || body.children.empty())
         return "The request is no SOAP envelope with a body";
-    return request.path.endsWith("Service") ? read_soap_frame(request, body) : read_servlet_frame(request, body);
+    return request.service().isEmpty() ? read_servlet_frame(request, body) : read_soap_frame(request, body);
 }
 
 } // namespace

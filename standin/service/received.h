@@ -30,6 +30,8 @@ struct Received {
     /// Why the request is rejected; empty for a sound one.
     QString flaw;
 
+    /// The SOAP service that the path ends in, such as "ZURCarService"; empty for the servlet.
+    QString service() const { return path.endsWith("Service") ? path.section('/', -1) : QString{}; }
     QString header(const QString& name) const { return headers.value(name.toLower()); }
 
     // Look-ups in `document`, by the first element of the name. What is missing reads as empty.

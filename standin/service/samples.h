@@ -71,6 +71,8 @@ inline constexpr Car firms_van{500103, "TFKEF52V2P0060914", "5J60914", "Ferok Vy
 /// Ordered for the dealer, and not sold yet.
 inline constexpr Car new_car{500104, "TFKAB21L7R0072650", "", "Ferok Lipan 1.5 Elegance", "LP21E4", "310460"};
 
+inline constexpr std::array cars{persons_car, firms_car, firms_van, new_car};
+
 /// A VIN of the maker's that the service does not know until it is sent.
 inline constexpr auto unknown_vin = "TFKZZ99Z9Z0999999";
 
@@ -79,10 +81,14 @@ inline constexpr int first_customer_id = 710001;
 inline constexpr int first_car_id = 510001;
 inline constexpr int first_case_id = 910001;
 
-/// The configuration of `new_car`, made for `person`.
+/// The configuration of `new_car`, made for `person`. Every car has one: "K240" and its commission.
 inline constexpr auto configuration_id = "K240310460";
 inline constexpr auto commission_year = "2024";
 
+/// The codes of the service-packet catalogue's groups, all of brand "C". The first holds the packets' categories.
+inline constexpr std::array packet_groups{"Category", "Fuel", "ModelKey"};
+
+/// Both are contracts with `firm`.
 inline constexpr std::array fleet_contract_ids{4101, 4102};
 /// An offer under the first fleet contract that has been approved.
 inline constexpr int offer_number = 2400017;

@@ -1,5 +1,7 @@
 #include "standin/service/service.h"
 
+#include "standin/service/answers/answer.h"
+
 #include <algorithm>
 
 namespace zur::standin {
@@ -86,8 +88,8 @@ Response Service::respond(const Received& request)
     const std::optional<Response> arranged = arranged_response(request);
     if (arranged && !arranged->processed)
         return *arranged;
-    return arranged.value_or(request.flaw.isEmpty() ? Response::records({})
-                                                    : Response::fault("soapenv:Client", request.flaw));
+    const std::lock_guard lock{mutex_};
+    return arranged.value_or(answer(request, ledger_));
 }
 
 std::optional<Response> Service::arranged_response(const Received& request)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "standin/service/ledger.h"
 #include "standin/service/listener.h"
 #include "standin/service/received.h"
 #include "standin/service/response.h"
+
+#include <QStringList>
 
 #include <mutex>
 
@@ -63,6 +66,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Scripted> script_;
     Hook hook_;
+    Ledger ledger_;
     std::vector<Received> received_;
     // Last, so that their threads end before anything that they use.
     Listener production_;

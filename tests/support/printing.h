@@ -4,6 +4,7 @@
 
 #include "platform/core/dates.h"
 #include "platform/core/decimal.h"
+#include "platform/tables/record.h"
 
 #include <QByteArray>
 #include <QString>
@@ -35,6 +36,17 @@ inline void PrintTo(DateTime moment, std::ostream* out)
 inline void PrintTo(Decimal number, std::ostream* out)
 {
     *out << number.to_text().toStdString();
+}
+
+inline void PrintTo(const Value& value, std::ostream* out)
+{
+    const char* const quote = value.is_text() ? "\"" : "";
+    *out << quote << (value.is_nothing() ? "nothing" : value.text().toStdString()) << quote;
+}
+
+inline void PrintTo(const Record::Entry& entry, std::ostream* out)
+{
+    PrintTo(entry.value, &(*out << entry.name.toStdString() << '='));
 }
 
 } // namespace zur

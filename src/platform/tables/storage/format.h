@@ -1,0 +1,96 @@
+#pragma once
+
+// A table file is a header, one descriptor for each field, the records, and an end mark. A record is its deletion
+// mark followed by its fields.
+
+#include "platform/tables/layout.h"
+#include "platform/tables/storage/medium.h"
+
+#include <QtEndian>
+
+#include <vector>
+
+namespace zur::storage {
+
+constexpr char live_mark = ' ';
+constexpr char deleted_mark = '*';
+constexpr char end_mark = '\x1A';
+
+#pragma pack(push, 1)
+/// The first bytes of a table file.
+struct Header {
+    quint8 version;
+    quint8 year;
+    quint8 month;
+    quint8 day;
+    quint32_le count;
+    quint16_le records_start;
+    quint16_le record_size;
+    char reserved[8];
+    /// In bytes that the format leaves to multi-user systems. A file's time is too coarse to reveal every write.
+    quint64_le write_count;
+    quint8 flags;
+    quint8 code_page;
+    char unused[2];
+
+    bool announces_index_file() const { return (flags & 0x01) != 0; }
+};
+
+struct FieldDescriptor {
+    char name[11];
+    char type;
+    quint32_le offset;
+    quint8 width;
+    quint8 decimals;
+    quint8 flags;
+    qint32_le next_id;
+    quint8 id_step;
+    char unused[8];
+};
+#pragma pack(pop)
+static_assert(sizeof(Header) == 32 && sizeof(FieldDescriptor) == 32);
+
+template <typename Block>
+Block read_block(const Medium& medium, qint64 offset)
+{
+    Block block;
+    medium.read(offset, reinterpret_cast<char*>(&block), sizeof block);
+    return block;
+}
+
+template <typename Block>
+QByteArrayView bytes_of(const Block& block)
+{
+    return {reinterpret_cast<const char*>(&block), sizeof block};
+}
+
+/// Where everything lies in one table.
+struct Format {
+    struct Place {
+        /// Of the field, in a record.
+        int offset;
+        /// Of its descriptor, in the file.
+        int descriptor;
+    };
+
+    /// For a new table.
+    static Format of(const Layout& layout);
+    /// Fields of types that we do not know keep their place in the records, but are no part of the layout.
+    static Format read(const Medium& medium, const std::vector<Tag>& tags);
+
+    /// The content of a table without records.
+    QByteArray empty_table() const;
+    bool has_memos() const;
+    qint64 offset_of(int recno) const { return records_start + qint64{recno - 1} * record_size; }
+
+    Layout layout;
+    /// One for each field of the layout.
+    std::vector<Place> places;
+    int records_start = 0;
+    int record_size = 1;
+};
+
+/// Raises `errors::invalid_argument` for a layout that only a table in memory can have.
+void require_storable(const Layout& layout);
+
+} // namespace zur::storage

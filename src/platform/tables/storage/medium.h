@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/tables/access.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace zur::storage {
+
+/// The bytes of a table or of its memos, in a file or in memory: the one seam between tables and the operating system.
+/// Every failure is an `Error`.
+class Medium {
+public:
+    /// What is known of the content without reading it.
+    struct State {
+        qint64 size = 0;
+        qint64 modified = 0;
+
+        bool operator==(const State&) const = default;
+    };
+
+    virtual ~Medium() = default;
+
+    /// Empty in memory.
+    virtual QString path() const = 0;
+    virtual State state() const = 0;
+    virtual bool writable() const = 0;
+
+    /// Fills `bytes`. Content that ends too early is damaged.
+    virtual void read(qint64 offset, char* bytes, qint64 size) const = 0;
+    virtual void write(qint64 offset, QByteArrayView bytes) = 0;
+    /// Exchanges the whole content in one step.
+    virtual void replace(const QByteArray& bytes) = 0;
+    /// Returns when all that was written is on the disk.
+    virtual void sync() = 0;
+
+    /// Keeps other writers out, and with `exclusive` other readers too, for the length of one read or write.
+    virtual void lock(Sharing sharing) = 0;
+    virtual void unlock() noexcept = 0;
+
+    QByteArray bytes_at(qint64 offset, qint64 size) const;
+};
+
+class [[nodiscard]] MediumLock {
+public:
+    MediumLock(Medium& medium, Sharing sharing) : medium_{medium} { medium_.lock(sharing); }
+    ~MediumLock() { medium_.unlock(); }
+
+    MediumLock(const MediumLock&) = delete;
+    MediumLock& operator=(const MediumLock&) = delete;
+
+private:
+    Medium& medium_;
+};
+
+class Memory final : public Medium {
+public:
+    explicit Memory(QByteArray bytes) : bytes_{std::move(bytes)} {}
+
+    QString path() const override { return {}; }
+    State state() const override { return {bytes_.size()}; }
+    bool writable() const override { return true; }
+    void read(qint64 offset, char* bytes, qint64 size) const override;
+    void write(qint64 offset, QByteArrayView bytes) override;
+    void replace(const QByteArray& bytes) override { bytes_ = bytes; }
+    void sync() override {}
+    void lock(Sharing) override {}
+    void unlock() noexcept override {}
+
+private:
+    QByteArray bytes_;
+};
+
+} // namespace zur::storage

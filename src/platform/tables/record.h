@@ -43,7 +43,7 @@ public:
     bool operator==(const Record& other) const { return entries_ == other.entries_; }
 
 private:
-    friend class Row;
+    friend class TableRow;
 
     /// `size()` when the name is not there.
     int find(const QString& name) const;

@@ -33,7 +33,7 @@ Changes changes_of(const Layout& layout, const Record& values)
     return changes;
 }
 
-bool any_row(const Row&)
+bool any_row(const TableRow&)
 {
     return true;
 }
@@ -67,36 +67,36 @@ QString Table::path() const
     return opening_->store->path();
 }
 
-Row Table::row() const
+TableRow Table::row() const
 {
     return eof() ? row_of(0, opening_->store->blank_record()) : row(recno());
 }
 
-Row Table::row(int recno) const
+TableRow Table::row(int recno) const
 {
     return row_of(recno, opening_->store->read(recno));
 }
 
-Row Table::row_of(int recno, QByteArray bytes) const
+TableRow Table::row_of(int recno, QByteArray bytes) const
 {
-    Row row{opening_->store, recno, std::move(bytes)};
+    TableRow row{opening_->store, recno, std::move(bytes)};
     if (const auto changes = opening_->buffer.find(recno); changes != opening_->buffer.end())
         row.buffered_ = changes->second;
     return row;
 }
 
-bool Table::visible(const Row& row) const
+bool Table::visible(const TableRow& row) const
 {
     return (opening_->shows_deleted || !row.deleted()) && (!opening_->filter || opening_->filter(row));
 }
 
-std::optional<Row> Table::next_visible(int after, int last) const
+std::optional<TableRow> Table::next_visible(int after, int last) const
 {
     for (int recno = after + 1; recno <= last; ++recno) {
         QByteArray bytes = opening_->store->read_ahead(recno);
         if (bytes.isEmpty())
             break;
-        if (Row row = row_of(recno, std::move(bytes)); visible(row))
+        if (TableRow row = row_of(recno, std::move(bytes)); visible(row))
             return row;
     }
     return std::nullopt;
@@ -112,7 +112,7 @@ void Table::point_at(int recno) const
     opening_->recno = recno;
 }
 
-bool Table::go_to(const std::optional<Row>& row) const
+bool Table::go_to(const std::optional<TableRow>& row) const
 {
     point_at(row ? row->number() : 0);
     return !eof();
@@ -150,8 +150,8 @@ bool Table::skip() const
 bool Table::seek_prefix(const QString& tag, const QString& prefix) const
 {
     const int field = layout().key_fields(tag).front();
-    std::optional<Row> first;
-    for (const Row& row : rows()) {
+    std::optional<TableRow> first;
+    for (const TableRow& row : rows()) {
         const QString key = row.at(field).text();
         if (key.leftJustified(prefix.size()).startsWith(prefix) && (!first || key < first->at(field).text()))
             first = row;
@@ -192,21 +192,21 @@ Table::Rows Table::rows() const
 std::vector<Record> Table::records() const
 {
     std::vector<Record> copies;
-    for (const Row& row : rows())
+    for (const TableRow& row : rows())
         copies.push_back(row.record());
     return copies;
 }
 
-std::optional<Row> Table::find_if(const RowTest& test) const
+std::optional<TableRow> Table::find_if(const RowTest& test) const
 {
-    for (const Row& row : rows()) {
+    for (const TableRow& row : rows()) {
         if (test(row))
             return row;
     }
     return std::nullopt;
 }
 
-std::vector<Row> Table::matches(const QString& tag, std::vector<Value> key, bool first_only) const
+std::vector<TableRow> Table::matches(const QString& tag, std::vector<Value> key, bool first_only) const
 {
     std::vector<int> fields = layout().key_fields(tag);
     if (key.empty() || key.size() > fields.size())
@@ -220,14 +220,14 @@ std::vector<Row> Table::matches(const QString& tag, std::vector<Value> key, bool
         return {};
 
     // The index knows only hashes, and nothing of the buffer: it names the candidates, and their values decide.
-    const auto next_candidate = [&](int after) -> std::optional<Row> {
+    const auto next_candidate = [&](int after) -> std::optional<TableRow> {
         auto [recno, bytes] = opening_->store->next_with_hash(fields, *hash, after);
         const auto changed = opening_->buffer.upper_bound(after);
         if (changed != opening_->buffer.end() && (recno == 0 || changed->first < recno))
             return row(changed->first);
         return recno == 0 ? std::nullopt : std::optional{row_of(recno, std::move(bytes))};
     };
-    std::vector<Row> found;
+    std::vector<TableRow> found;
     for (auto row = next_candidate(0); row; row = next_candidate(row->number())) {
         const auto agrees = [&](const auto& part) { return row->at(part.first) == part.second; };
         if (!std::ranges::all_of(wanted, agrees) || !visible(*row))
@@ -248,7 +248,7 @@ void Table::follow(const Table& parent, const QString& field, const QString& par
 {
     const int own = layout().position(field);
     const int leading = parent.layout().position(parent_field.isEmpty() ? field : parent_field);
-    set_filter([=](const Row& row) { return row.at(own) == parent.row().at(leading); });
+    set_filter([=](const TableRow& row) { return row.at(own) == parent.row().at(leading); });
 }
 
 void Table::show_deleted(bool shown) const
@@ -311,7 +311,7 @@ void Table::remove(int recno) const
 
 void Table::remove_if(const RowTest& test) const
 {
-    for (const Row& row : rows()) {
+    for (const TableRow& row : rows()) {
         if (test(row))
             remove(row.number());
     }

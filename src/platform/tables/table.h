@@ -4,7 +4,7 @@
 #include "platform/tables/errors.h"
 #include "platform/tables/layout.h"
 #include "platform/tables/record.h"
-#include "platform/tables/row.h"
+#include "platform/tables/table_row.h"
 #include "platform/tables/value.h"
 
 #include <functional>
@@ -15,7 +15,7 @@
 
 namespace zur {
 
-using RowTest = std::function<bool(const Row&)>;
+using RowTest = std::function<bool(const TableRow&)>;
 
 /// One opening of a table, in a file or in memory, with its own record pointer, filter and buffer.
 ///
@@ -41,7 +41,7 @@ public:
     // The current row. At the end of the table it is a blank one.
 
     const Value operator[](const QString& field) const { return row()[field]; }
-    Row row() const;
+    TableRow row() const;
     Record record() const { return row().record(); }
 
     // The record pointer. What moves it answers whether it stands on a row; otherwise it is at the end.
@@ -77,24 +77,24 @@ public:
     /// Whether no row is visible.
     bool empty() const;
     /// That record, visible or not; `errors::no_such_record` when there is none.
-    Row row(int recno) const;
-    /// `for (const Row& row : table.rows())`. The loop may write; it does not meet the rows that it appends.
+    TableRow row(int recno) const;
+    /// `for (const TableRow& row : table.rows())`. The loop may write; it does not meet the rows that it appends.
     Rows rows() const;
     /// A copy of every visible row.
     std::vector<Record> records() const;
-    std::optional<Row> find_if(const RowTest& test) const;
+    std::optional<TableRow> find_if(const RowTest& test) const;
     /// The first row whose fields in `tag` equal `key`, exactly but for trailing blanks. The key's values are converted
     /// to the fields' types, and may be fewer than the fields. A field's name serves as a tag. The first look-up by
     /// a tag reads the table once; the following ones, and those after this opening's own writes, do not.
     template <typename... Key>
-    std::optional<Row> find(const QString& tag, const Key&... key) const
+    std::optional<TableRow> find(const QString& tag, const Key&... key) const
     {
-        const std::vector<Row> found = matches(tag, {Value{key}...}, true);
+        const std::vector<TableRow> found = matches(tag, {Value{key}...}, true);
         return found.empty() ? std::nullopt : std::optional{found.front()};
     }
     /// Every such row.
     template <typename... Key>
-    std::vector<Row> find_all(const QString& tag, const Key&... key) const
+    std::vector<TableRow> find_all(const QString& tag, const Key&... key) const
     {
         return matches(tag, {Value{key}...}, false);
     }
@@ -153,12 +153,12 @@ private:
 
     explicit Table(std::shared_ptr<storage::Store> store);
 
-    Row row_of(int recno, QByteArray bytes) const;
-    bool visible(const Row& row) const;
+    TableRow row_of(int recno, QByteArray bytes) const;
+    bool visible(const TableRow& row) const;
     /// The first visible row after record `after` and not beyond `last`.
-    std::optional<Row> next_visible(int after, int last) const;
-    std::vector<Row> matches(const QString& tag, std::vector<Value> key, bool first_only) const;
-    bool go_to(const std::optional<Row>& row) const;
+    std::optional<TableRow> next_visible(int after, int last) const;
+    std::vector<TableRow> matches(const QString& tag, std::vector<Value> key, bool first_only) const;
+    bool go_to(const std::optional<TableRow>& row) const;
     void point_at(int recno) const;
 
     std::shared_ptr<Opening> opening_;
@@ -169,7 +169,7 @@ class Table::Rows {
 public:
     class Iterator {
     public:
-        using value_type = Row;
+        using value_type = TableRow;
         using difference_type = std::ptrdiff_t;
 
         explicit Iterator(Table table)
@@ -177,7 +177,7 @@ public:
         {
         }
 
-        const Row& operator*() const { return *row_; }
+        const TableRow& operator*() const { return *row_; }
         Iterator& operator++()
         {
             row_ = table_.next_visible(row_->number(), last_);
@@ -189,7 +189,7 @@ public:
     private:
         Table table_;
         int last_;
-        std::optional<Row> row_;
+        std::optional<TableRow> row_;
     };
 
     explicit Rows(Table table) : table_{std::move(table)} {}

@@ -38,7 +38,7 @@ template <typename Rows>
 std::vector<int> numbers_of(const Rows& rows)
 {
     std::vector<int> numbers;
-    for (const Row& row : rows)
+    for (const TableRow& row : rows)
         numbers.push_back(row.number());
     return numbers;
 }

@@ -110,7 +110,7 @@ TEST_P(AnyTable, ThePointerMeetsOnlyVisibleRows)
 {
     const Table table = terms();
     table.remove(1);
-    table.set_filter([](const Row& row) { return row["Code"] != "ABCD"; });
+    table.set_filter([](const TableRow& row) { return row["Code"] != "ABCD"; });
 
     EXPECT_TRUE(table.go_bottom());
     EXPECT_EQ(table.recno(), 3);
@@ -178,7 +178,7 @@ TEST_P(AnyTable, LookUpsAndWalksSeeTheirOwnWrites)
         table.append({{"Key", key}});
         ASSERT_EQ(table.find("Key", key).value().number(), key);
     }
-    for (const Row& row : table.rows()) {
+    for (const TableRow& row : table.rows()) {
         ASSERT_EQ(row["Key"], row.number() == 1 ? 1 : -row.number());
         table.append();
         table.update(row.number() + 1, {{"Key", -row.number() - 1}});

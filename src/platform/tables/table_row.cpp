@@ -1,41 +1,41 @@
-#include "platform/tables/row.h"
+#include "platform/tables/table_row.h"
 
 #include "platform/tables/storage/store.h"
 
 namespace zur {
 
-Row::Row(std::shared_ptr<storage::Store> store, int number, QByteArray bytes)
+TableRow::TableRow(std::shared_ptr<storage::Store> store, int number, QByteArray bytes)
     : store_{std::move(store)}, number_{number}, bytes_{std::move(bytes)}
 {
 }
 
-bool Row::deleted() const
+bool TableRow::deleted() const
 {
     return bytes_[0] == storage::deleted_mark;
 }
 
-const Value Row::operator[](const QString& field) const
+const Value TableRow::operator[](const QString& field) const
 {
     return at(store_->layout().position(field));
 }
 
-Value Row::at(int position) const
+Value TableRow::at(int position) const
 {
     const auto change = buffered_.find(position);
     return change != buffered_.end() ? change->second : store_->value(bytes_, position);
 }
 
-QString Row::padded(const QString& field) const
+QString TableRow::padded(const QString& field) const
 {
     return (*this)[field].text().leftJustified(store_->layout().field(field).width);
 }
 
-bool Row::has_field(const QString& field) const
+bool TableRow::has_field(const QString& field) const
 {
     return store_->layout().find(field).has_value();
 }
 
-Record Row::record() const
+Record TableRow::record() const
 {
     const Layout& layout = store_->layout();
     Record copy;

@@ -14,7 +14,7 @@ class Store;
 }
 
 /// One row of a table, as it was when it was read. Cheap: only the fields that are asked for are decoded.
-class Row {
+class TableRow {
 public:
     /// The record number, from 1; 0 for the blank row that a table shows at its end.
     int number() const { return number_; }
@@ -33,7 +33,7 @@ public:
 private:
     friend class Table;
 
-    Row(std::shared_ptr<storage::Store> store, int number, QByteArray bytes);
+    TableRow(std::shared_ptr<storage::Store> store, int number, QByteArray bytes);
 
     std::shared_ptr<storage::Store> store_;
     int number_;

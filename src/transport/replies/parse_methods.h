@@ -10,6 +10,10 @@ namespace zur {
 
 using ParseMethod = void (*)(Reply&);
 
+/// The parse method of the operation of that name, whatever the letter case; null for an operation that does not
+/// exist.
+ParseMethod parse_method(const QString& operation);
+
 // Customers
 void insertupdatecustomer(Reply& reply);
 void getagreement(Reply& reply);

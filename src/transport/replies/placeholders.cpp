@@ -2,11 +2,6 @@
 
 // Until each operation has its reading.
 namespace zur {
-void insertupdatecustomer(Reply&) {}
-void getagreement(Reply&) {}
-void getcustomerdetail(Reply&) {}
-void getcustomerset(Reply&) {}
-void getcustomertocar(Reply&) {}
 void insertupdatecar(Reply&) {}
 void assigncartocustomer(Reply&) {}
 void updatecarlocation(Reply&) {}

@@ -58,7 +58,7 @@ Table RecordReader::create(const QString& name, const Layout& layout)
 void RecordReader::read_attributes(const XmlElement& element, const Table& typed_by)
 {
     for (const XmlAttribute& attribute : element.attributes())
-        take(field_name(attribute.name), attribute.value.toString(), typed_by);
+        take(key_of_attribute(attribute.name), attribute.value.toString(), typed_by);
 }
 
 void RecordReader::read_children(const XmlElement& element, const Table& typed_by, const QString& prefix)
@@ -70,7 +70,7 @@ void RecordReader::read_children(const XmlElement& element, const Table& typed_b
 {
     const std::vector<XmlElement> children = element.children();
     for (auto child = children.rbegin(); child != children.rend(); ++child)
-        take(naming(child->local_name()), child->text(), typed_by);
+        take(key_of(naming(child->local_name())), child->text(), typed_by);
 }
 
 void RecordReader::set(const QString& field, Value value)
@@ -85,28 +85,28 @@ Value RecordReader::get(const QString& field) const
 
 int RecordReader::append(const Table& table)
 {
-    Record row;
-    for (const Field& field : table.layout().fields()) {
-        const auto held = buffer_.constFind(key_of(field.name));
-        if (held != buffer_.cend())
-            row.set(field.name, *held);
-    }
+    const Binding& fields = binding(table);
+    std::vector<Value> row = fields.blanks;
+    for (size_t position = 0; position < row.size(); ++position)
+        if (const auto held = buffer_.constFind(fields.keys[position]); held != buffer_.cend())
+            row[position] = *held;
     try {
-        return table.append(row);
+        return table.append_by_position(row);
     } catch (const Error&) {
         // A number too wide for its field: that field stays blank, and the rest of the row is kept.
-        for (const Field& field : table.layout().fields())
-            if (!fits(field, row[field.name]))
-                row.set(field.name, Value{});
-        return table.append(row);
+        for (size_t position = 0; position < row.size(); ++position)
+            if (!fits(table.layout().fields()[position], row[position]))
+                row[position] = fields.blanks[position];
+        return table.append_by_position(row);
     }
 }
 
 void RecordReader::blank(const Table& table, const QStringList& keep)
 {
-    for (const Field& field : table.layout().fields())
-        if (!keep.contains(field.name, Qt::CaseInsensitive))
-            buffer_.insert(key_of(field.name), blank_of(field));
+    const Binding& fields = binding(table);
+    for (size_t position = 0; position < fields.keys.size(); ++position)
+        if (!keep.contains(fields.keys[position], Qt::CaseInsensitive))
+            buffer_.insert(fields.keys[position], fields.blanks[position]);
 }
 
 int RecordReader::record(const XmlElement& element, const Table& table, const QStringList& keep)
@@ -117,22 +117,38 @@ int RecordReader::record(const XmlElement& element, const Table& table, const QS
     return recno;
 }
 
-void RecordReader::take(const QString& field, const QString& text, const Table& typed_by)
+const RecordReader::Binding& RecordReader::binding(const Table& table)
 {
-    char type = 'C';
-    if (const auto position = typed_by.layout().find(field))
-        type = type_letter(typed_by.layout().fields()[*position].type);
-    else if (const auto held = buffer_.constFind(key_of(field)); held != buffer_.cend())
-        type = type_letter(*held);
-    set(field, prev_val(text, type));
+    const Layout& layout = table.layout();
+    auto known = bindings_.find(&layout);
+    if (known != bindings_.end())
+        return *known;
+    Binding fields{table, {}, {}, {}};
+    for (const Field& field : layout.fields()) {
+        fields.positions.insert(key_of(field.name), static_cast<int>(fields.keys.size()));
+        fields.keys.push_back(key_of(field.name));
+        fields.blanks.push_back(blank_of(field));
+    }
+    return *bindings_.insert(&layout, std::move(fields));
 }
 
-QString RecordReader::field_name(QStringView xml_name)
+void RecordReader::take(const QString& key, const QString& text, const Table& typed_by)
+{
+    char type = 'C';
+    const Binding& fields = binding(typed_by);
+    if (const int position = fields.positions.value(key, -1); position >= 0)
+        type = type_letter(typed_by.layout().fields()[position].type);
+    else if (const auto held = buffer_.constFind(key); held != buffer_.cend())
+        type = type_letter(*held);
+    buffer_.insert(key, prev_val(text, type));
+}
+
+const QString& RecordReader::key_of_attribute(QStringView xml_name)
 {
     const QString name = xml_name.toString();
-    auto known = names_.constFind(name);
-    if (known == names_.cend())
-        known = names_.insert(name, naming_(name));
+    auto known = attribute_keys_.constFind(name);
+    if (known == attribute_keys_.cend())
+        known = attribute_keys_.insert(name, key_of(naming_(name)));
     return *known;
 }
 

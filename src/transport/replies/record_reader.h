@@ -52,16 +52,31 @@ public:
     int record(const XmlElement& element, const Table& table, const QStringList& keep = {});
 
 private:
-    /// The value that `text` gives a field of this name.
-    void take(const QString& field, const QString& text, const Table& typed_by);
-    QString field_name(QStringView xml_name);
+    /// What a reader needs to know of a layout, worked out once.
+    struct Binding {
+        /// Holds the table, so that no other layout can take the address of its own while the reader lives.
+        Table table;
+        /// The buffer's key of each field.
+        std::vector<QString> keys;
+        /// Each field's position, by its key.
+        QHash<QString, int> positions;
+        std::vector<Value> blanks;
+    };
+
+    const Binding& binding(const Table& table);
+    /// The value that `text` gives the field of this key.
+    void take(const QString& key, const QString& text, const Table& typed_by);
+    /// The buffer's key of an attribute's field.
+    const QString& key_of_attribute(QStringView xml_name);
 
     Reply& reply_;
     Naming naming_;
     /// By field name in capitals.
     QHash<QString, Value> buffer_;
-    /// The field names already worked out, by XML name.
-    QHash<QString, QString> names_;
+    /// By the address of the layout, which a table keeps for its life.
+    QHash<const Layout*, Binding> bindings_;
+    /// The keys already worked out, by XML name.
+    QHash<QString, QString> attribute_keys_;
 };
 
 } // namespace zur

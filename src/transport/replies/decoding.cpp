@@ -76,11 +76,25 @@ void append_decoded(QString& out, QChar character)
         out += character;
 }
 
-QString replaced(QString text, std::initializer_list<std::pair<const char*, const char*>> replacements)
+/// Puts back the markup of the inner document, in one pass: each `from` in `text` becomes its `to`.
+QString unescaped_markup(QStringView text, std::initializer_list<std::pair<QStringView, QChar>> markup)
 {
-    for (const auto& [from, to] : replacements)
-        text.replace(QLatin1String{from}, QLatin1String{to});
-    return text;
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    for (qsizetype at = text.indexOf(u'&'); at >= 0; at = text.indexOf(u'&', at + 1)) {
+        const QStringView rest = text.sliced(at);
+        for (const auto& [from, to] : markup) {
+            if (rest.startsWith(from)) {
+                out.append(text.sliced(copied, at - copied)).append(to);
+                copied = at + from.size();
+                at = copied - 1;
+                break;
+            }
+        }
+    }
+    out.append(text.sliced(copied));
+    return out;
 }
 
 QString abbreviated(QString name, int length)
@@ -134,12 +148,12 @@ QString unescape_reply(const QString& text, Escaping escaping)
     const qsizetype last = text.lastIndexOf(close);
     if (first < 0 || last < first)
         return odhesovani(text);
-    QString inner = text.sliced(first, last + close.size() - first);
+    const QStringView inner = QStringView{text}.sliced(first, last + close.size() - first);
     // Escaped quotes delimit the attributes of the inner document: they stay double quotes.
-    inner = twice ? replaced(std::move(inner),
-                             {{"&amp;lt;", "<"}, {"&amp;gt;", ">"}, {"&amp;#039;", "'"}, {"&amp;quot;", "\""}})
-                  : replaced(std::move(inner), {{"&lt;", "<"}, {"&gt;", ">"}, {"&#039;", "'"}, {"&quot;", "\""}});
-    return odhesovani(inner);
+    return odhesovani(
+        twice ? unescaped_markup(
+                    inner, {{u"&amp;lt;", u'<'}, {u"&amp;gt;", u'>'}, {u"&amp;#039;", u'\''}, {u"&amp;quot;", u'"'}})
+              : unescaped_markup(inner, {{u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&#039;", u'\''}, {u"&quot;", u'"'}}));
 }
 
 QString odhesovani(QStringView text)

@@ -1,0 +1,65 @@
+#pragma once
+
+// A large reply of customers, as ZUR's servlet sends it, and the whole road from its bytes to filled tables.
+
+#include "platform/core/clock.h"
+#include "platform/tables/workspace.h"
+#include "transport/archive.h"
+#include "transport/replies/parse_methods.h"
+#include "transport/senders.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace zur::bench {
+
+/// The inner document: one `Zur:CustomerSet` of about 250 bytes for each customer.
+inline QString customer_document(int customers)
+{
+    QString records;
+    records.reserve(customers * 260);
+    for (int number = 0; number < customers; ++number) {
+        records += QString{R"(<Zur:CustomerSet Number="%1" CustId="%2" FirstName="Jaroslav" LastName="Dvořák" )"
+                           R"(BirthDay="1971-04-%3" FirmName="Autodíly Dvořák &amp; syn" FirmICO="%4" )"
+                           R"(FirmDIC="CZ%4" Street="Náměstí Míru" HouseNr="%5" City="České Budějovice" )"
+                           R"(ZipCode="370 01" Agreement="1" CustomerTyp="2"/>)"}
+                       .arg(number)
+                       .arg(100000 + number)
+                       .arg(1 + number % 28, 2, 10, QChar{'0'})
+                       .arg(25000000 + number)
+                       .arg(number % 300);
+    }
+    return R"(<?xml version="1.0" encoding="UTF-8"?><Zur:ROOT xmlns:Zur="urn:zur">)"
+           R"(<Zur:ReturnCode Val="0" Msg="OK"/>)" +
+           records + "</Zur:ROOT>";
+}
+
+/// The body of the answer: the document escaped once inside the envelope.
+inline QByteArray servlet_answer(const QString& inner)
+{
+    const QString escaped = inner.toHtmlEscaped();
+    return (R"(<?xml version="1.0" encoding="UTF-8"?>)"
+            R"(<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/"><soapenv:Body>)"
+            "<doServiceResponse><doServiceReturn>" +
+            escaped + "</doServiceReturn></doServiceResponse></soapenv:Body></soapenv:Envelope>")
+        .toUtf8();
+}
+
+/// From the bytes of an answer to the result tables and the archive files of its stages.
+inline void read_customer_answer(benchmark::State& state, const QByteArray& body)
+{
+    const QTemporaryDir folder;
+    SystemClock clock;
+    const Archive archive{folder.path(), "GetCustomerSet", clock};
+    for (auto _ : state) {
+        Workspace workspace;
+        Reply reply{workspace, [&](const QString& text, char kind) { archive.savearch(text, kind); }};
+        receive({200, "text/xml", body}, reply);
+        getcustomerset(reply);
+        if (workspace.table("x_GetCustomerSet").count() == 0)
+            state.SkipWithError("no customers were read");
+    }
+}
+
+} // namespace zur::bench

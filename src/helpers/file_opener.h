@@ -40,9 +40,9 @@ enum class OpenFailures {
 /// Opens table files in one workspace, and selects the work area it opens in, also when the open fails: the area that
 /// was selected before does not come back.
 ///
-/// A file that is open in this workspace under the alias already, and may not be opened twice, is opened again in
-/// that alias's work area after the message. An open that fails because another opening, in any process, is writing is
-/// tried again after each message, three times at most.
+/// An opener that tells of failures tries again after two kinds of them, once the user has been told. A file that is
+/// open under the alias already, and may not be opened twice, is opened again in that alias's work area. An open that
+/// another opening, in any process, keeps from reading is repeated after each message, three times at most.
 class FileOpener {
 public:
     /// One that says nothing.

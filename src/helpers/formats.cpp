@@ -26,9 +26,19 @@ QString dttoxml(DateTime moment, DateTime now)
     return iso(moment.empty() ? now : moment) + ".000+01:00";
 }
 
+QString dttoxml(Date date, DateTime now)
+{
+    return dttoxml(DateTime{date}, now);
+}
+
 QString _dtoxml(Date date)
 {
     return iso(date);
+}
+
+QString _dtoxml(DateTime moment)
+{
+    return iso(moment.date());
 }
 
 QString _strxmldes(Decimal number, int places)

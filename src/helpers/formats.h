@@ -14,9 +14,13 @@ QString ttoxml(Date date);
 
 /// "2004-03-04T07:05:09.000+01:00", with that offset in summer too; an empty value gives `now`.
 QString dttoxml(DateTime moment, DateTime now);
+/// A date counts as its midnight; an empty one gives `now`.
+QString dttoxml(Date date, DateTime now);
 
 /// "2004-03-04"; an empty date gives an empty text.
 QString _dtoxml(Date date);
+/// The date of the moment.
+QString _dtoxml(DateTime moment);
 
 // A number that needs more than fifteen characters is written as fifteen asterisks.
 

@@ -45,9 +45,12 @@ TEST(Formats, DatesAndTimes)
     EXPECT_EQ(ttoxml(morning.date()), "2004-03-04T00:00:00");
     EXPECT_EQ(ttoxml(Date{}), "0000-00-00T00:00:00");
     EXPECT_EQ(dttoxml(morning, now), "2004-03-04T07:05:09.000+01:00");
-    EXPECT_EQ(dttoxml({}, now), "2024-07-02T19:30:15.000+01:00");
+    EXPECT_EQ(dttoxml(DateTime{}, now), "2024-07-02T19:30:15.000+01:00");
+    EXPECT_EQ(dttoxml(morning.date(), now), "2004-03-04T00:00:00.000+01:00");
+    EXPECT_EQ(dttoxml(Date{}, now), "2024-07-02T19:30:15.000+01:00");
     EXPECT_EQ(_dtoxml(morning.date()), "2004-03-04");
-    EXPECT_EQ(_dtoxml({}), "");
+    EXPECT_EQ(_dtoxml(morning), "2004-03-04");
+    EXPECT_EQ(_dtoxml(Date{}), "");
 }
 
 TEST(Formats, Numbers)

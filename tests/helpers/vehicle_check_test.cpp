@@ -70,6 +70,7 @@ TEST_F(VehicleCheck, AnAcceptedUserGetsTheClient)
     EXPECT_EQ(request.get_header_value("Content-Type"), "text/xml; charset=utf-8");
     EXPECT_EQ(request.get_header_value("SOAPAction"), "urn:check/LogOn");
     EXPECT_EQ(request.get_header_value("Host"), "check.example");
+    EXPECT_EQ(request.get_header_value("Content-Length"), std::to_string(request.body.size()));
     const XmlDocument sent = XmlDocument::from_bytes(QByteArray::fromStdString(request.body)).value();
     EXPECT_EQ(sent.root().attribute("xmlns:tem"), "urn:check/");
     EXPECT_EQ(sent.first("tem:userName").value().text(), "Žák & syn");

@@ -1,0 +1,245 @@
+#include "transport/replies/decoding.h"
+
+#include "platform/core/text.h"
+
+#include <QRegularExpression>
+
+#include <array>
+
+namespace zur {
+namespace {
+
+/// The references that ZUR writes, and that alone are decoded: the first and last number of each run.
+constexpr std::pair<int, int> listed_ranges[]{
+    {33, 47},   {58, 64},   {91, 96},   {123, 126}, {128, 128}, {130, 130}, {138, 138}, {142, 142},
+    {145, 151}, {153, 155}, {157, 158}, {164, 164}, {166, 169}, {171, 174}, {176, 184}, {187, 187},
+    {193, 194}, {196, 196}, {199, 201}, {203, 203}, {205, 206}, {211, 212}, {214, 215}, {218, 218},
+    {220, 221}, {223, 223}, {225, 226}, {228, 228}, {231, 233}, {235, 238}, {242, 244}, {246, 250},
+    {252, 253}, {258, 263}, {268, 273}, {280, 283}, {313, 314}, {317, 318}, {321, 324}, {327, 328},
+    {336, 337}, {340, 341}, {344, 347}, {350, 357}, {366, 369}, {377, 382},
+};
+
+constexpr int highest_listed = 382;
+
+/// Each listed reference's character, by its number; null for the others.
+const std::array<QChar, highest_listed + 1>& reference_table()
+{
+    static const auto table = [] {
+        std::array<QChar, highest_listed + 1> characters{};
+        for (const auto& [first, last] : listed_ranges) {
+            for (int number = first; number <= last; ++number) {
+                if (number < 256)
+                    characters[number] = cp1250_character(static_cast<unsigned char>(number));
+                else
+                    characters[number] = QChar{number};
+            }
+        }
+        // Where ZUR's table departs from the code page.
+        characters[34] = u'\'';
+        characters[130] = u'.';
+        characters[178] = u'2';
+        characters[179] = u'3';
+        return characters;
+    }();
+    return table;
+}
+
+/// Whether a reference begins at the start of `text`: "&amp;", "&#200;", "&#x1F;".
+bool begins_reference(QStringView text)
+{
+    static const QRegularExpression reference{R"(^&(?:amp|lt|gt|quot|apos|#[0-9]+|#x[0-9A-Fa-f]+);)"};
+    return reference.match(text.left(16)).hasMatch();
+}
+
+/// The number of a reference "#N;" without leading zeros at `at`, and its length; nothing when there is none.
+std::optional<std::pair<int, qsizetype>> listed_reference_at(QStringView text, qsizetype at)
+{
+    if (at + 3 >= text.size() || text[at] != u'#' || text[at + 1] == u'0')
+        return std::nullopt;
+    int number = 0;
+    qsizetype end = at + 1;
+    while (end < text.size() && text[end] >= u'0' && text[end] <= u'9' && number <= highest_listed)
+        number = number * 10 + (text[end++].unicode() - u'0');
+    if (end == at + 1 || end >= text.size() || text[end] != u';' || number > highest_listed ||
+        reference_table()[number].isNull())
+        return std::nullopt;
+    return std::pair{number, end + 1 - at};
+}
+
+void append_decoded(QString& out, QChar character)
+{
+    if (character == u'<')
+        out += u"&lt;";
+    else if (character == u'&')
+        out += u"&amp;";
+    else
+        out += character;
+}
+
+QString replaced(QString text, std::initializer_list<std::pair<const char*, const char*>> replacements)
+{
+    for (const auto& [from, to] : replacements)
+        text.replace(QLatin1String{from}, QLatin1String{to});
+    return text;
+}
+
+QString abbreviated(QString name, int length)
+{
+    name.replace(u'-', u'_');
+    const QString trimmed = name.trimmed();
+    if (name.size() < length + 3 && !trimmed.isEmpty() && trimmed.back().isLetter())
+        return name.left(length);
+    const auto marks = [](QChar character) { return character.isUpper() || !character.isLetter(); };
+    QString marked;
+    for (const QChar character : name)
+        if (marks(character))
+            marked += character;
+    if (marked.size() >= 3)
+        return marked.left(length);
+    QString syllables;
+    for (qsizetype at = 0; at < name.size(); ++at) {
+        if (marks(name[at])) {
+            syllables += name.mid(at, 3);
+            at += 2;
+        }
+    }
+    return syllables.size() >= 3 ? syllables : name.left(length);
+}
+
+} // namespace
+
+Escaping escaping_of(const QString& text, const QString& root)
+{
+    const auto as_markup = [&](const QString& local_name) {
+        return text.contains(
+            QRegularExpression{R"(<(?:[\w.-]+:)?)" + QRegularExpression::escape(local_name) + R"([\s/>])"});
+    };
+    if (as_markup(root.section(u':', -1)) || as_markup("Fault"))
+        return Escaping::none;
+    if (text.contains(u"&lt;Zur:ROOT"))
+        return Escaping::once;
+    if (text.contains(u"&amp;lt;"))
+        return Escaping::twice;
+    return text.contains(u"&lt;") ? Escaping::once : Escaping::none;
+}
+
+QString unescape_reply(const QString& text, Escaping escaping)
+{
+    if (escaping == Escaping::none)
+        return text;
+    const bool twice = escaping == Escaping::twice;
+    const QStringView open = twice ? u"&amp;lt;" : u"&lt;";
+    const QStringView close = twice ? u"&amp;gt;" : u"&gt;";
+    const qsizetype first = text.indexOf(open);
+    const qsizetype last = text.lastIndexOf(close);
+    if (first < 0 || last < first)
+        return odhesovani(text);
+    QString inner = text.sliced(first, last + close.size() - first);
+    // Escaped quotes delimit the attributes of the inner document: they stay double quotes.
+    inner = twice ? replaced(std::move(inner),
+                             {{"&amp;lt;", "<"}, {"&amp;gt;", ">"}, {"&amp;#039;", "'"}, {"&amp;quot;", "\""}})
+                  : replaced(std::move(inner), {{"&lt;", "<"}, {"&gt;", ">"}, {"&#039;", "'"}, {"&quot;", "\""}});
+    return odhesovani(inner);
+}
+
+QString odhesovani(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype copied = 0;
+    for (qsizetype at = text.indexOf(u'&'); at >= 0; at = text.indexOf(u'&', at)) {
+        out.append(text.sliced(copied, at - copied));
+        // "&amp;" is decoded twice over, so "&amp;amp;" is a plain "&" too.
+        qsizetype after = at + 1;
+        int escaped = 0;
+        while (text.sliced(after).startsWith(u"amp;")) {
+            after += 4;
+            ++escaped;
+        }
+        escaped = std::max(escaped - 2, 0);
+        std::optional<std::pair<int, qsizetype>> listed;
+        if (escaped == 0 && text.sliced(after).startsWith(u"quot;")) {
+            out += u'\'';
+            after += 5;
+        } else if (escaped <= 1 && (listed = listed_reference_at(text, after))) {
+            append_decoded(out, reference_table()[listed->first]);
+            after += listed->second;
+        } else {
+            out += u'&';
+            for (int i = 0; i < escaped; ++i)
+                out += u"amp;";
+            if (escaped == 0) {
+                // An "&" that begins no reference would break the document.
+                if (!begins_reference(QString{u'&'}.append(text.sliced(after).left(15))))
+                    out += u"amp;";
+            }
+        }
+        copied = at = after;
+    }
+    out.append(text.sliced(copied));
+    return out;
+}
+
+QChar referenced_character(int number)
+{
+    return number >= 0 && number <= highest_listed ? reference_table()[number] : QChar{};
+}
+
+char type_letter(FieldType type)
+{
+    switch (type) {
+    case FieldType::date_time:
+        return 'T';
+    case FieldType::date:
+        return 'D';
+    case FieldType::logical:
+        return 'L';
+    case FieldType::numeric:
+    case FieldType::integer:
+        return 'N';
+    case FieldType::currency:
+        return 'Y';
+    default:
+        return 'C';
+    }
+}
+
+char type_letter(const Value& value)
+{
+    if (value.is_date_time())
+        return 'T';
+    if (value.is_date())
+        return 'D';
+    if (value.is_logical())
+        return 'L';
+    return value.is_number() ? 'N' : 'C';
+}
+
+Value prev_val(const QString& value, char type)
+{
+    switch (type) {
+    case 'T':
+        return DateTime::from_iso(QStringView{value}.left(19));
+    case 'D':
+        return date_from_iso(value);
+    case 'L':
+        return value.compare(u"true", Qt::CaseInsensitive) == 0 || value == u"1";
+    case 'N':
+    case 'Y':
+        return value.compare(u"true", Qt::CaseInsensitive) == 0 ? Decimal{1} : Decimal::leading(value);
+    default:
+        return value;
+    }
+}
+
+QString convuppe(QString name)
+{
+    return abbreviated(std::move(name), 10);
+}
+
+QString convuppe2(QString name)
+{
+    return abbreviated(std::move(name), 12);
+}
+
+} // namespace zur

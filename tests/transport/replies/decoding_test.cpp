@@ -1,0 +1,69 @@
+#include "tests/support/printing.h"
+#include "transport/replies/decoding.h"
+
+#include <gmock/gmock.h>
+
+namespace zur {
+namespace {
+
+TEST(Decoding, ReferencesBecomeTheirCharactersOnce)
+{
+    const std::vector<std::pair<QString, QString>> cases{
+        {"&#34;, &amp;#34; and &quot;", "', ' and '"},
+        {"&#200;&#268;&amp;amp;#200;&#232;&#138;&#154;&#157;", "ČČČčŠšť"},
+        {"&#65;&#0200;&#9999;", "&#65;&#0200;&#9999;"},
+        {"&#130;&#178;&#179;", ".23"},
+        {"A &amp;amp; B", "A &amp; B"},
+        {"R&D & Co", "R&amp;D &amp; Co"},
+        {"&#60;b&#62; &#38;", "&lt;b> &amp;"},
+        {"&lt;kept&gt; &amp;lt;", "&lt;kept&gt; &lt;"},
+    };
+    for (const auto& [text, decoded] : cases)
+        EXPECT_EQ(odhesovani(text), decoded) << text.toStdString();
+}
+
+TEST(Decoding, ARootOrAFaultInTheTextKeepsItAsItIs)
+{
+    EXPECT_EQ(escaping_of("<Zur:ROOT><Zur:X Name=\"a &lt; b\"/></Zur:ROOT>", "Zur:ROOT"), Escaping::none);
+    EXPECT_EQ(escaping_of("<s:Envelope><s:Body><s:Fault>&lt;x&gt;</s:Fault>", "Zur:ROOT"), Escaping::none);
+    EXPECT_EQ(escaping_of("&lt;Zur:ROOT&gt;&lt;Zur:X Name=\"a &amp;lt; b\"/&gt;", "Zur:ROOT"), Escaping::once);
+    EXPECT_EQ(escaping_of("&amp;lt;Zur:ROOT&amp;gt;", "Zur:ROOT"), Escaping::twice);
+    EXPECT_EQ(escaping_of("<CarSet/>", "CarSet"), Escaping::none);
+    EXPECT_EQ(unescape_reply("<a>&amp;#200;</a>", Escaping::none), "<a>&amp;#200;</a>");
+}
+
+TEST(Decoding, NamesShortenByTheirCapitals)
+{
+    const std::vector<std::pair<QString, QString>> cases{
+        {"TitleBefore", "TitleBefor"},
+        {"AgreementBID", "AgreementB"},
+        {"PhoneFirm2", "PF2"},
+        {"PhonePrivat2", "PP2"},
+        {"ContactPersonFirstName", "CPFN"},
+        {"AgreementVersion", "AgrVer"},
+        {"Car-Id", "Car_Id"},
+        {"Number", "Number"},
+        {"abcdefghijklmnop", "abcdefghij"},
+    };
+    for (const auto& [name, field] : cases)
+        EXPECT_EQ(convuppe(name), field) << name.toStdString();
+    EXPECT_EQ(convuppe2("ContractNumber"), "ContractNumb");
+    EXPECT_EQ(convuppe2("ConContactPersonName"), "CCPN");
+}
+
+TEST(Decoding, ValuesAreReadForTheTypeOfTheirField)
+{
+    EXPECT_EQ(prev_val("2024-07-02T08:30:15.123+02:00", 'T').date_time(), DateTime(2024, 7, 2, 8, 30, 15));
+    EXPECT_TRUE(prev_val("02.07.2024", 'T').date_time().empty());
+    EXPECT_EQ(prev_val("2024-07-02", 'D').date(), Date(2024, 7, 2));
+    EXPECT_TRUE(prev_val("0000-00-00", 'D').date().isNull());
+    EXPECT_EQ(prev_val("TRUE", 'N').number(), Decimal{1});
+    EXPECT_EQ(prev_val("false", 'N').number(), Decimal{0});
+    EXPECT_EQ(prev_val("12,5", 'Y').number(), prev_val("12.5", 'N').number());
+    EXPECT_TRUE(prev_val("1", 'L').logical());
+    EXPECT_FALSE(prev_val("yes", 'L').logical());
+    EXPECT_EQ(prev_val(" 007 ", 'C').text(), " 007 ");
+}
+
+} // namespace
+} // namespace zur

@@ -1,3 +1,4 @@
+#include "standin/service/samples.h"
 #include "tests/transport/transport_fixture.h"
 #include "transport/ask.h"
 
@@ -51,6 +52,34 @@ TEST_F(Ask, KnowsTheTablesOfThisCallByName)
     EXPECT_TRUE(answer.made("X_GETCARDETAIL"));
     EXPECT_FALSE(answer.made("x_GetCarDetai"));
     EXPECT_TRUE(answer.completed());
+}
+
+TEST_F(Ask, OnlyTheTablesOfThisCallCountAndTheyAreTheCallers)
+{
+    const auto customer = [&](qint64 id) {
+        return request(operations::GetCustomerDetail, [id](XmlWriter& xml) {
+            xml.empty("Zur:CustomerSet", {{"CustId", QString::number(id)}});
+        });
+    };
+    Workspace callers;
+
+    const Answer found = ask(workstation, customer(standin::samples::firm.id), {.workspace = &callers});
+
+    EXPECT_TRUE(found.completed());
+    EXPECT_EQ(found.rcval, "0");
+    EXPECT_TRUE(found.made("x_CustDetailSet"));
+    const Table details = callers.table("x_CustDetailSet");
+    ASSERT_EQ(details.count(), 1);
+    details.go_top();
+    EXPECT_EQ(details["FirmName"].text().trimmed(), standin::samples::firm.firm_name);
+    EXPECT_FALSE(host.tables.is_open("x_CustDetailSet"));
+
+    const Answer unknown = ask(workstation, customer(42), {.workspace = &callers});
+
+    EXPECT_TRUE(unknown.completed());
+    EXPECT_EQ(unknown.rcval, "-101");
+    EXPECT_FALSE(unknown.made("x_CustDetailSet"));
+    EXPECT_EQ(callers.table("x_CustDetailSet").count(), 1);
 }
 
 TEST_F(Ask, TheTestServerRuleSendsToProductionOutOfTestMode)

@@ -179,7 +179,7 @@ TEST_F(TransportWindow, ACompletedCallIsArchivedAndGoesToTheWebServiceLog)
     EXPECT_THAT(host.log.records, IsEmpty());
 }
 
-TEST_F(TransportWindow, ASendersFailureStandsAndIsReported)
+TEST_F(TransportWindow, AFailedCallIsShownAndLogged)
 {
     const QString connection_hint = "Server ZUR neodpovídá.\n\nZkontrolujte Vaše internetové připojení.\n..";
     const struct {
@@ -197,8 +197,17 @@ TEST_F(TransportWindow, ASendersFailureStandsAndIsReported)
         {"a host that is not found",
          [](frmkomunik016& window) { window.route.Server = "https://no..such.invalid/zur/cdbservice"; }, "1429",
          connection_hint, true},
+        {"a server whose certificate bears another name",
+         [](frmkomunik016& window) { window.route.Server.replace("localhost", "127.0.0.1"); }, "1429", "Error: 1429 - ",
+         true},
+        {"a gateway's page", [&](frmkomunik016&) { service.script(Response::gateway_page()); }, "-99",
+         "Služba nevrátila odpověď", true},
+        {"a fault", [&](frmkomunik016&) { service.script(Response::fault("soapenv:Server", "Chyba <serveru>")); },
+         "-95", "Služba vrátila chybu: soapenv:Server - Chyba <serveru>", true},
     };
-    const Request dealers = request(operations::GetDealers);
+    const Request detail = request(operations::GetCustomerDetail, [](XmlWriter& xml) {
+        xml.empty("Zur:CustomerSet", {{"CustId", "700102"}});
+    });
     for (const auto& [what, arrange, rcval, report, _odesilat] : cases) {
         SCOPED_TRACE(what);
         clock.set({2024, 7, 2, 8, 30, 15});
@@ -209,7 +218,7 @@ TEST_F(TransportWindow, ASendersFailureStandsAndIsReported)
         window->_odesilat = _odesilat;
         arrange(*window);
 
-        EXPECT_EQ(window->DO(dealers.operation, dealers.text), -1);
+        EXPECT_EQ(window->DO(detail.operation, detail.text), -1);
 
         service.start();
         EXPECT_EQ(window->rcval, rcval);
@@ -219,10 +228,12 @@ TEST_F(TransportWindow, ASendersFailureStandsAndIsReported)
         EXPECT_EQ(label_text(*window, "lblerrcode"), "Vrácený chybový kód");
         EXPECT_EQ(window->height(), 300);
         EXPECT_THAT(clock.waits(), ElementsAre(100ms, 20s));
-        EXPECT_EQ(error_log(), log_before + "\r\n### GetDealers\r\n" + shown_error(*window) + "02.07.2024 08:30:15");
-        EXPECT_THAT(archive("GetDea"), ElementsAre("S_20240702083015.xml"));
+        EXPECT_EQ(error_log(),
+                  log_before + "\r\n### GetCustomerDetail\r\n" + shown_error(*window) + "02.07.2024 08:30:15");
+        EXPECT_THAT(archive("GetCusDet"), Contains("S_20240702083015.xml"));
+        EXPECT_EQ(archived("GetCusDet", "S_20240702083015.xml"), detail.text);
         if (_odesilat)
-            EXPECT_THAT(host.log.records, ElementsAre(Ws_log{1636, 0, shown_error(*window), "Nováková Jana", 1}));
+            EXPECT_THAT(host.log.records, ElementsAre(Ws_log{1633, 0, shown_error(*window), "Nováková Jana", 1}));
         else
             EXPECT_THAT(host.log.records, IsEmpty());
     }

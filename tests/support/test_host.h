@@ -1,0 +1,86 @@
+#pragma once
+
+#include "host/host.h"
+#include "platform/tables/workspace.h"
+
+#include <QWidget>
+
+#include <map>
+#include <ostream>
+#include <set>
+#include <vector>
+
+namespace zur {
+
+/// A host for tests, which records what the component hands it. Every member is there for a test to set or read.
+class TestHost final : public Host {
+public:
+    struct System final : SystemObject {
+        int znacPodp(int brand) override { return brands.contains(brand) ? 1 : 0; }
+        void znacPodpProv(qint64 establishment, int brand) override { loads.emplace_back(establishment, brand); }
+
+        /// The brands and services that the establishment has.
+        std::set<int> brands{brands::ferok};
+        /// Each `znacPodpProv` so far.
+        std::vector<std::pair<qint64, int>> loads;
+    };
+
+    struct Texts final : LanguageManager {
+        void popload(const QString& path) override { loaded << path; }
+        /// The key itself when it has no text.
+        QString PS(const QString& key) override { return texts.value(key, key); }
+
+        QStringList loaded;
+        QMap<QString, QString> texts;
+    };
+
+    struct Errors final : ErrorHandler {
+        void Handle(const QString& reporter, const Error& error) override { handled.emplace_back(reporter, error); }
+
+        std::vector<std::pair<QString, Error>> handled;
+    };
+
+    struct Log final : WebServiceLog {
+        bool vytvor_LOG() override { return available; }
+        void DO(const Ws_log& record) override { records.push_back(record); }
+
+        bool available = true;
+        std::vector<Ws_log> records;
+    };
+
+    /// The host's folders lie under `root`: data\, system\, kvor\ and the working folder dunel\bin\.
+    explicit TestHost(const QString& root = {});
+
+    SystemObject& gokh() override { return system; }
+    LanguageManager& goln() override { return language; }
+    ErrorHandler* goer() override { return has_error_handler ? &errors : nullptr; }
+    WebServiceLog& web_service_log() override { return log; }
+    Workspace& workspace() override { return tables; }
+    QString working_folder() const override { return folder; }
+    QWidget& main_screen() override { return screen; }
+    QWidget* goAutoDunel() override { return own_panel; }
+
+    System system;
+    Texts language;
+    Errors errors;
+    bool has_error_handler = true;
+    Log log;
+    Workspace tables;
+    QString folder;
+    QWidget screen;
+    QWidget* own_panel = nullptr;
+};
+
+inline bool operator==(const Ws_log& a, const Ws_log& b)
+{
+    return std::tie(a.id_oper, a.result, a.log, a.uzivatel, a.logTabulka) ==
+           std::tie(b.id_oper, b.result, b.log, b.uzivatel, b.logTabulka);
+}
+
+inline void PrintTo(const Ws_log& record, std::ostream* out)
+{
+    *out << '{' << record.id_oper << ", " << record.result << ", \"" << record.log.toStdString() << "\", \""
+         << record.uzivatel.toStdString() << "\", " << record.logTabulka << '}';
+}
+
+} // namespace zur

@@ -110,7 +110,7 @@ TEST_F(SettingsTable, EachFailureIsToldInFixedTextsOrInTheHostsOwn)
         told.push_back({host_text, Icon::exclamation, "Chyba"});
     }
     EXPECT_EQ(user.boxes(), told);
-    EXPECT_THAT(host.error_handler.reports, IsEmpty());
+    EXPECT_THAT(host.errors.handled, IsEmpty());
 }
 
 TEST_F(SettingsTable, AFileOpenUnderItsAliasIsOpenedAgainThereAfterTheMessage)
@@ -149,10 +149,10 @@ TEST_F(SettingsTable, AnUnforeseenFailureGoesToTheHostsHandlerOrIntoABox)
     EXPECT_THAT(user.boxes(), IsEmpty());
 
     EXPECT_FALSE(texts.open_dbf(again));
-    ASSERT_THAT(host.error_handler.reports, SizeIs(1));
-    EXPECT_EQ(host.error_handler.reports[0].reporter, "openfile");
-    EXPECT_EQ(host.error_handler.reports[0].number, errors::alias_in_use);
-    EXPECT_TRUE(host.error_handler.reports[0].without_dialog);
+    ASSERT_THAT(host.errors.handled, SizeIs(1));
+    EXPECT_EQ(host.errors.handled[0].reporter, "openfile");
+    EXPECT_EQ(host.errors.handled[0].error.number, errors::alias_in_use);
+    EXPECT_TRUE(host.errors.handled[0].without_dialog);
     EXPECT_THAT(user.boxes(), IsEmpty());
 
     host.has_error_handler = false;
@@ -165,7 +165,7 @@ TEST_F(SettingsTable, AnUnforeseenFailureGoesToTheHostsHandlerOrIntoABox)
     ASSERT_THAT(lines, SizeIs(7));
     EXPECT_EQ(lines[0], "Neočekávaná chyba");
     EXPECT_EQ(lines[1], "\tMetoda:");
-    EXPECT_EQ(lines[3], "<QEL2035>\topen " + again.SouborOtevri + " in 2 alias NastLirn shared again");
+    EXPECT_EQ(lines[3], "QEL2035\topen " + again.SouborOtevri + " in 2 alias NastLirn shared again");
     EXPECT_TRUE(lines[5].startsWith("Zpráva:\t"));
     EXPECT_EQ(lines[6], "Číslo:\t24   ");
     EXPECT_EQ(workspace.table("NastLirn"), other);

@@ -67,7 +67,7 @@ TEST_F(HostTables, AnOpenerThatCannotOpenSaysNothingAndLeavesNothing)
     fails_quietly("damaged", useadresa(workspace, host.system), "AdresaXX");
 
     EXPECT_THAT(user.boxes(), IsEmpty());
-    EXPECT_THAT(host.error_handler.reports, IsEmpty());
+    EXPECT_THAT(host.errors.handled, IsEmpty());
 }
 
 TEST_F(HostTables, OnlyTheAssignWindowTakesAnOpeningUnderTheAlias)

@@ -35,9 +35,18 @@ public:
     };
 
     struct Errors final : ErrorHandler {
-        void Handle(const QString& reporter, const Error& error) override { handled.emplace_back(reporter, error); }
+        struct Report {
+            QString reporter;
+            Error error;
+            bool without_dialog;
+        };
 
-        std::vector<std::pair<QString, Error>> handled;
+        void Handle(const QString& reporter, const Error& error) override
+        {
+            handled.push_back({reporter, error, lPreskocDialog});
+        }
+
+        std::vector<Report> handled;
     };
 
     struct Log final : WebServiceLog {

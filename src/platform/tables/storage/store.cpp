@@ -246,8 +246,11 @@ int Store::append(const Changes& changes, Durability durability)
     });
 }
 
-void Store::update(int recno, const Changes& changes, Durability durability)
+void Store::update(int recno, const Changes& changes, Durability durability, bool claimed)
 {
+    std::optional<RowClaim> claim;
+    if (!claimed)
+        claim.emplace(*medium_, recno);
     writing([&] {
         const QByteArray before = fetch(recno);
         QByteArray record = encoded(before, changes);
@@ -270,8 +273,11 @@ Changes Store::rehearse_update(int recno, const Changes& changes)
     return stored;
 }
 
-void Store::set_deleted(int recno, bool deleted)
+void Store::set_deleted(int recno, bool deleted, bool claimed)
 {
+    std::optional<RowClaim> claim;
+    if (!claimed)
+        claim.emplace(*medium_, recno);
     writing([&] {
         const QByteArray before = fetch(recno);
         overwrite(recno, before, (deleted ? deleted_mark : live_mark) + before.sliced(1));

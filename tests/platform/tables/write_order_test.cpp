@@ -89,9 +89,15 @@ TEST(WriteOrder, AWriterThatStopsAnywhereLeavesTheTableBeforeOrAfterItsWrite)
                 MemoFile{std::make_unique<Journaled>(empty_memos, journal, Journal::memos)}, Sharing::exclusive};
 
     const std::vector<std::function<void()>> writes = {
-        [&] { store.append({{1, "první"}, {2, QString(100, u'ř')}, {3, "další"}}, Durability::synced); },
-        [&] { store.update(1, {{1, "změněný"}, {2, "jiná poznámka"}}, Durability::synced, false); },
-        [&] { store.append({{2, "druhá"}}, Durability::cached); },
+        [&] {
+            store.append({{1, "první"}, {2, QString(100, u'ř')}, {3, "další"}}, Durability::synced);
+        },
+        [&] {
+            store.update(1, {{1, "změněný"}, {2, "jiná poznámka"}}, Durability::synced, false);
+        },
+        [&] {
+            store.append({{2, "druhá"}}, Durability::cached);
+        },
         [&] { store.set_deleted(1, true, false); },
     };
     std::vector<std::size_t> ends{0};

@@ -289,12 +289,16 @@ void Store::replace_all(const std::vector<Changes>& rows)
     if (sharing_ != Sharing::exclusive)
         throw Error{errors::needs_exclusive, "Tabulka " + path() + " musí být otevřena výhradně"};
     writing([&] {
+        // Every value is checked before anything is written, even an id or a memo.
+        std::vector<QByteArray> encoded_rows;
+        encoded_rows.reserve(rows.size());
+        for (const Changes& changes : rows)
+            encoded_rows.push_back(encoded(blank_, changes));
         QByteArray records;
-        for (const Changes& changes : rows) {
-            QByteArray record = encoded(blank_, changes);
-            assign_ids(record);
-            add_memos(record, changes); // behind the old ones, which the old records need until the last moment
-            records += record;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            assign_ids(encoded_rows[row]);
+            add_memos(encoded_rows[row], rows[row]); // behind the old ones, which the old records need to the last
+            records += std::exchange(encoded_rows[row], {});
         }
         sync_memos(Durability::synced);
         Header header = header_;

@@ -248,6 +248,7 @@ int Store::append(const Changes& changes, Durability durability)
 
 void Store::update(int recno, const Changes& changes, Durability durability, bool claimed)
 {
+    require_writable(); // before the claim, which a file open only for reading cannot make
     std::optional<RowClaim> claim;
     if (!claimed)
         claim.emplace(*medium_, recno);
@@ -275,6 +276,7 @@ Changes Store::rehearse_update(int recno, const Changes& changes)
 
 void Store::set_deleted(int recno, bool deleted, bool claimed)
 {
+    require_writable(); // before the claim, which a file open only for reading cannot make
     std::optional<RowClaim> claim;
     if (!claimed)
         claim.emplace(*medium_, recno);

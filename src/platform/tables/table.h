@@ -220,6 +220,7 @@ private:
 Table open_table(const QString& path, const OpenOptions& options = {}, Duration patience = default_patience);
 
 /// Makes an empty table file, with its folder and its memo file, in place of any that is there, and opens it shared.
+/// One that is open anywhere stays as it is, and raises `errors::access_denied`.
 Table create_table_file(const QString& path, const Layout& layout);
 
 } // namespace zur

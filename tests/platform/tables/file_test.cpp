@@ -162,12 +162,14 @@ TEST_F(TableFile, DamageIsAnErrorAndNeverACrash)
     EXPECT_EQ(error_of([&] { open_table(path); }), errors::table_damaged) << "no memo file";
 }
 
-TEST_F(TableFile, ReplacingAllRowsNeedsAnExclusiveOpening)
+TEST_F(TableFile, NoTableIsReplacedUnderTheFeetOfItsUsers)
 {
     create_table_file(path, every_type).append(every_value);
     const Table shared = open_table(path);
     EXPECT_EQ(error_of([&] { shared.clear(); }), errors::needs_exclusive);
-    EXPECT_EQ(shared.count(), 1);
+    EXPECT_EQ(error_of([&] { create_table_file(path, every_type); }), errors::access_denied);
+    shared.append();
+    EXPECT_EQ(open_table(path).count(), 2);
 }
 
 TEST_F(TableFile, BufferedChangesWaitForTheCommit)

@@ -58,6 +58,12 @@ void Store::create_files(const QString& path, const Layout& layout)
     const Format format = Format::of(layout);
     const QString native = native_path(path);
     make_folder(QFileInfo{native}.path());
+    // Whoever has the old file open would go on using it, unaware that it is no longer the table.
+    std::optional<File> present;
+    if (file_exists(native)) {
+        present.emplace(native);
+        present->hold(Sharing::exclusive);
+    }
     if (format.has_memos())
         write_file(MemoFile::path_beside(native), MemoFile::empty_content());
     write_file(native, format.empty_table());

@@ -35,11 +35,13 @@ struct OpenOptions {
     bool again = true;
 };
 
-/// How long a read or write waits for another process's write to end, before it raises `errors::table_locked`.
+/// How long a read or write waits for another process's write to end, before it raises `errors::table_locked`, and a
+/// write of a row for another opening's claim on it, before it raises `errors::row_locked`.
 constexpr Duration default_patience = 10s;
 
-/// A claim on one row that no other opening, in any process, can have at the same time. It hinders no read or write,
-/// outlasts the closing of the table, and ends with its last copy or with its process.
+/// A claim on one row that no other opening, in any process, can have at the same time. It hinders no read, keeps the
+/// writes of other openings to the row waiting, outlasts the closing of the table, and ends with its last copy or with
+/// its process.
 class RowLock {
 private:
     friend class Table;

@@ -15,6 +15,8 @@ constexpr int table_damaged = 15;
 constexpr int alias_in_use = 24;
 /// Another process has been writing to the table for longer than we wait.
 constexpr int table_locked = 108;
+/// Another opening holds the record's lock for longer than we wait.
+constexpr int row_locked = 109;
 constexpr int needs_exclusive = 110;
 constexpr int table_read_only = 111;
 constexpr int no_such_tag = 1683;

@@ -20,6 +20,14 @@ struct Table::Opening {
     bool buffered = false;
     /// The changes that wait for a commit, by record number and field position.
     std::map<int, std::map<int, Value>> buffer;
+    /// The rows that this opening has claimed, while a copy of the claim lives.
+    std::map<int, std::weak_ptr<storage::File>> claims;
+
+    bool holds_claim(int recno) const
+    {
+        const auto claim = claims.find(recno);
+        return claim != claims.end() && !claim->second.expired();
+    }
 };
 
 namespace {
@@ -284,7 +292,7 @@ void Table::update(int recno, const Record& values, Durability durability) const
 {
     const Changes changes = changes_of(layout(), values);
     if (!buffered())
-        return opening_->store->update(recno, changes, durability);
+        return opening_->store->update(recno, changes, durability, opening_->holds_claim(recno));
     for (auto& [position, value] : opening_->store->rehearse_update(recno, changes))
         opening_->buffer[recno][position] = std::move(value);
 }
@@ -306,7 +314,7 @@ Record Table::matching(const Record& values) const
 
 void Table::remove(int recno) const
 {
-    opening_->store->set_deleted(recno, true);
+    opening_->store->set_deleted(recno, true, opening_->holds_claim(recno));
 }
 
 void Table::remove_if(const RowTest& test) const
@@ -319,7 +327,7 @@ void Table::remove_if(const RowTest& test) const
 
 void Table::recall(int recno) const
 {
-    opening_->store->set_deleted(recno, false);
+    opening_->store->set_deleted(recno, false, opening_->holds_claim(recno));
 }
 
 void Table::replace_all(const std::vector<Record>& rows) const
@@ -348,7 +356,8 @@ void Table::commit() const
 {
     for (auto& buffer = opening_->buffer; !buffer.empty(); buffer.erase(buffer.begin())) {
         const auto& [recno, changes] = *buffer.begin();
-        opening_->store->update(recno, Changes(changes.begin(), changes.end()), Durability::cached);
+        opening_->store->update(recno, Changes(changes.begin(), changes.end()), Durability::cached,
+                                opening_->holds_claim(recno));
     }
 }
 
@@ -358,7 +367,11 @@ std::optional<RowLock> Table::try_lock_row(int recno) const
         return RowLock{nullptr};
     // A descriptor of its own, so that the claim does not end with this opening.
     const auto holder = std::make_shared<storage::File>(path());
-    return holder->try_claim_row(recno) ? std::optional{RowLock{holder}} : std::nullopt;
+    if (!holder->try_claim_row(recno))
+        return std::nullopt;
+    std::erase_if(opening_->claims, [](const auto& claim) { return claim.second.expired(); });
+    opening_->claims[recno] = holder;
+    return RowLock{holder};
 }
 
 } // namespace zur

@@ -144,7 +144,9 @@ public:
     /// Writes the fields changed in all rows, over whatever others have put there meanwhile.
     void commit() const;
 
-    /// Claims a row without waiting; nothing when somebody else has it. In memory there is nobody else.
+    /// Claims a row without waiting; nothing when somebody else has it. In memory there is nobody else. Every write of
+    /// a row claims it for its own length, so that while the claim lives, only this opening and its copies write the
+    /// row; others wait for it as long as their patience lasts, then raise `errors::row_locked`.
     [[nodiscard]] std::optional<RowLock> try_lock_row(int recno) const;
 
 private:
@@ -218,6 +220,7 @@ private:
 Table open_table(const QString& path, const OpenOptions& options = {}, Duration patience = default_patience);
 
 /// Makes an empty table file, with its folder and its memo file, in place of any that is there, and opens it shared.
+/// One that is open anywhere stays as it is, and raises `errors::access_denied`.
 Table create_table_file(const QString& path, const Layout& layout);
 
 } // namespace zur

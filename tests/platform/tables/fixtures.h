@@ -27,6 +27,12 @@ inline const Record every_value{{"Id", 1},
                                 {"isOK", true},
                                 {"Note", "Příliš\r\ndlouhá poznámka " + QString{200, u'ř'} + "  ."}};
 
+inline void PrintTo(const Record& record, std::ostream* out)
+{
+    for (const Record::Entry& entry : record)
+        PrintTo(entry, &(*out << ' '));
+}
+
 /// The number of the error that `step` raises; 0 when it raises none.
 inline int error_of(const std::function<void()>& step)
 {

@@ -200,6 +200,8 @@ TEST_P(AnyTable, ReplacingAllRowsIsAllOrNothing)
               }),
               errors::numeric_overflow);
     EXPECT_THAT(table.records(), ElementsAre(old));
+    EXPECT_EQ(table.append(), 2);
+    EXPECT_EQ(table["Id"], 2) << "the failed step gave no ids away";
 
     table.replace_all({Record{{"Note", "new"}, {"Count", 5}, {"Colour", "red"}}});
     EXPECT_EQ(table.count(), 1);

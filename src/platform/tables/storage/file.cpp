@@ -99,21 +99,41 @@ bool File::try_lock(qint64 byte, Sharing sharing)
     throw Error{errors::access_denied, "Soubor " + path_ + " nelze zamknout: " + reason};
 }
 
-void File::lock(Sharing sharing)
+bool File::wait_for_lock(qint64 byte, Sharing sharing)
 {
-    if (try_lock(access_byte, sharing))
-        return;
+    if (try_lock(byte, sharing))
+        return true;
     // The system's own wait has no time-out, and one stopped process would freeze every workstation.
-    for (const QDeadlineTimer deadline{patience_}; !try_lock(access_byte, sharing);) {
+    for (const QDeadlineTimer deadline{patience_}; !try_lock(byte, sharing);) {
         if (deadline.hasExpired())
-            throw Error{errors::table_locked, "Soubor " + path_ + " je zamčen jiným uživatelem"};
+            return false;
         std::this_thread::sleep_for(200us);
     }
+    return true;
+}
+
+void File::lock(Sharing sharing)
+{
+    if (!wait_for_lock(access_byte, sharing))
+        throw Error{errors::table_locked, "Soubor " + path_ + " je zamčen jiným uživatelem"};
 }
 
 void File::unlock() noexcept
 {
     set_lock(descriptor_, access_byte, F_UNLCK);
+}
+
+void File::lock_row(int recno)
+{
+    if (!wait_for_lock(row_bytes + recno, Sharing::exclusive)) {
+        throw Error{errors::row_locked,
+                    "Záznam " + QString::number(recno) + " souboru " + path_ + " je zamčen jiným uživatelem"};
+    }
+}
+
+void File::unlock_row(int recno) noexcept
+{
+    set_lock(descriptor_, row_bytes + recno, F_UNLCK);
 }
 
 Medium::State File::state() const

@@ -30,10 +30,14 @@ public:
     void sync() override;
     void lock(Sharing sharing) override;
     void unlock() noexcept override;
+    void lock_row(int recno) override;
+    void unlock_row(int recno) noexcept override;
 
 private:
     void open();
     bool try_lock(qint64 byte, Sharing sharing);
+    /// Waits as long as our patience lasts; false when the lock is not had by then.
+    bool wait_for_lock(qint64 byte, Sharing sharing);
     /// Whether the path has come to name another file than the one that is open.
     bool superseded() const;
 

@@ -16,6 +16,20 @@ constexpr char live_mark = ' ';
 constexpr char deleted_mark = '*';
 constexpr char end_mark = '\x1A';
 
+/// A little-endian number that may lie at any address, as in the packed blocks of a file. Qt's own such types take
+/// their address for granted to be aligned.
+template <typename Number>
+class Unaligned {
+public:
+    Unaligned() = default;
+    Unaligned(Number number) { qToLittleEndian(number, bytes_); }
+    operator Number() const { return qFromLittleEndian<Number>(bytes_); }
+    Unaligned& operator+=(Number more) { return *this = Number(*this + more); }
+
+private:
+    unsigned char bytes_[sizeof(Number)] = {};
+};
+
 #pragma pack(push, 1)
 /// The first bytes of a table file.
 struct Header {
@@ -23,12 +37,12 @@ struct Header {
     quint8 year;
     quint8 month;
     quint8 day;
-    quint32_le count;
-    quint16_le records_start;
-    quint16_le record_size;
+    Unaligned<quint32> count;
+    Unaligned<quint16> records_start;
+    Unaligned<quint16> record_size;
     char reserved[8];
     /// In bytes that the format leaves to multi-user systems. A file's time is too coarse to reveal every write.
-    quint64_le write_count;
+    Unaligned<quint64> write_count;
     quint8 flags;
     quint8 code_page;
     char unused[2];
@@ -39,11 +53,11 @@ struct Header {
 struct FieldDescriptor {
     char name[11];
     char type;
-    quint32_le offset;
+    Unaligned<quint32> offset;
     quint8 width;
     quint8 decimals;
     quint8 flags;
-    qint32_le next_id;
+    Unaligned<qint32> next_id;
     quint8 id_step;
     char unused[8];
 };

@@ -37,6 +37,10 @@ public:
     /// Keeps other writers out, and with `exclusive` other readers too, for the length of one read or write.
     virtual void lock(Sharing sharing) = 0;
     virtual void unlock() noexcept = 0;
+    /// Claims one record for the length of one write, waiting for whoever holds it; `errors::row_locked` when they
+    /// keep it.
+    virtual void lock_row(int recno) = 0;
+    virtual void unlock_row(int recno) noexcept = 0;
 
     QByteArray bytes_at(qint64 offset, qint64 size) const;
 };
@@ -53,6 +57,19 @@ private:
     Medium& medium_;
 };
 
+class [[nodiscard]] RowClaim {
+public:
+    RowClaim(Medium& medium, int recno) : medium_{medium}, recno_{recno} { medium_.lock_row(recno_); }
+    ~RowClaim() { medium_.unlock_row(recno_); }
+
+    RowClaim(const RowClaim&) = delete;
+    RowClaim& operator=(const RowClaim&) = delete;
+
+private:
+    Medium& medium_;
+    int recno_;
+};
+
 class Memory final : public Medium {
 public:
     explicit Memory(QByteArray bytes) : bytes_{std::move(bytes)} {}
@@ -66,6 +83,8 @@ public:
     void sync() override {}
     void lock(Sharing) override {}
     void unlock() noexcept override {}
+    void lock_row(int) override {}
+    void unlock_row(int) noexcept override {}
 
 private:
     QByteArray bytes_;

@@ -58,6 +58,12 @@ void Store::create_files(const QString& path, const Layout& layout)
     const Format format = Format::of(layout);
     const QString native = native_path(path);
     make_folder(QFileInfo{native}.path());
+    // Whoever has the old file open would go on using it, unaware that it is no longer the table.
+    std::optional<File> present;
+    if (file_exists(native)) {
+        present.emplace(native);
+        present->hold(Sharing::exclusive);
+    }
     if (format.has_memos())
         write_file(MemoFile::path_beside(native), MemoFile::empty_content());
     write_file(native, format.empty_table());
@@ -246,8 +252,12 @@ int Store::append(const Changes& changes, Durability durability)
     });
 }
 
-void Store::update(int recno, const Changes& changes, Durability durability)
+void Store::update(int recno, const Changes& changes, Durability durability, bool claimed)
 {
+    require_writable(); // before the claim, which a file open only for reading cannot make
+    std::optional<RowClaim> claim;
+    if (!claimed)
+        claim.emplace(*medium_, recno);
     writing([&] {
         const QByteArray before = fetch(recno);
         QByteArray record = encoded(before, changes);
@@ -270,8 +280,12 @@ Changes Store::rehearse_update(int recno, const Changes& changes)
     return stored;
 }
 
-void Store::set_deleted(int recno, bool deleted)
+void Store::set_deleted(int recno, bool deleted, bool claimed)
 {
+    require_writable(); // before the claim, which a file open only for reading cannot make
+    std::optional<RowClaim> claim;
+    if (!claimed)
+        claim.emplace(*medium_, recno);
     writing([&] {
         const QByteArray before = fetch(recno);
         overwrite(recno, before, (deleted ? deleted_mark : live_mark) + before.sliced(1));
@@ -283,12 +297,16 @@ void Store::replace_all(const std::vector<Changes>& rows)
     if (sharing_ != Sharing::exclusive)
         throw Error{errors::needs_exclusive, "Tabulka " + path() + " musí být otevřena výhradně"};
     writing([&] {
+        // Every value is checked before anything is written, even an id or a memo.
+        std::vector<QByteArray> encoded_rows;
+        encoded_rows.reserve(rows.size());
+        for (const Changes& changes : rows)
+            encoded_rows.push_back(encoded(blank_, changes));
         QByteArray records;
-        for (const Changes& changes : rows) {
-            QByteArray record = encoded(blank_, changes);
-            assign_ids(record);
-            add_memos(record, changes); // behind the old ones, which the old records need until the last moment
-            records += record;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            assign_ids(encoded_rows[row]);
+            add_memos(encoded_rows[row], rows[row]); // behind the old ones, which the old records need to the last
+            records += std::exchange(encoded_rows[row], {});
         }
         sync_memos(Durability::synced);
         Header header = header_;

@@ -45,10 +45,11 @@ public:
     std::pair<int, QByteArray> next_with_hash(const std::vector<int>& fields, KeyHash hash, int after);
 
     int append(const Changes& changes, Durability durability);
-    void update(int recno, const Changes& changes, Durability durability);
+    /// Claims the record for the write, unless the caller holds its lock already (`claimed`).
+    void update(int recno, const Changes& changes, Durability durability, bool claimed);
     /// Writes nothing, but raises what `update` would raise, and answers the values as they would be read back.
     Changes rehearse_update(int recno, const Changes& changes);
-    void set_deleted(int recno, bool deleted);
+    void set_deleted(int recno, bool deleted, bool claimed);
     void replace_all(const std::vector<Changes>& rows);
 
 private:

@@ -1,0 +1,154 @@
+#include "platform/tables/storage/store.h"
+#include "tests/platform/tables/fixtures.h"
+
+namespace zur::storage {
+namespace {
+
+/// Every write and sync of a table and its memos, in the order made.
+struct Journal {
+    enum File { table, memos };
+    struct Entry {
+        File file;
+        qint64 offset;
+        QByteArray bytes;
+        bool sync = false;
+    };
+
+    std::vector<Entry> entries;
+
+    /// The two files as they are when the writer stops after `steps` entries.
+    std::pair<QByteArray, QByteArray> replayed(std::size_t steps, QByteArray table_bytes, QByteArray memo_bytes) const
+    {
+        for (std::size_t step = 0; step < steps; ++step) {
+            const Entry& entry = entries[step];
+            QByteArray& bytes = entry.file == table ? table_bytes : memo_bytes;
+            if (entry.sync)
+                continue;
+            if (entry.offset + entry.bytes.size() > bytes.size())
+                bytes.resize(entry.offset + entry.bytes.size());
+            bytes.replace(entry.offset, entry.bytes.size(), entry.bytes);
+        }
+        return {table_bytes, memo_bytes};
+    }
+};
+
+/// Memory that writes down what is done to it.
+class Journaled final : public Medium {
+public:
+    Journaled(QByteArray bytes, Journal& journal, Journal::File file)
+        : memory_{std::move(bytes)}, journal_{journal}, file_{file}
+    {
+    }
+
+    QString path() const override { return {}; }
+    State state() const override { return memory_.state(); }
+    bool writable() const override { return true; }
+    void read(qint64 offset, char* bytes, qint64 size) const override { memory_.read(offset, bytes, size); }
+    void write(qint64 offset, QByteArrayView bytes) override
+    {
+        journal_.entries.push_back({file_, offset, bytes.toByteArray()});
+        memory_.write(offset, bytes);
+    }
+    void replace(const QByteArray&) override { FAIL() << "not expected here"; }
+    void sync() override { journal_.entries.push_back({file_, 0, {}, true}); }
+    void lock(Sharing) override {}
+    void unlock() noexcept override {}
+    void lock_row(int) override {}
+    void unlock_row(int) noexcept override {}
+
+private:
+    Memory memory_;
+    Journal& journal_;
+    Journal::File file_;
+};
+
+std::vector<Record> rows_of(const QByteArray& table_bytes, const QByteArray& memo_bytes)
+{
+    Format format = Format::read(Memory{table_bytes}, {});
+    Store store{std::make_unique<Memory>(table_bytes), std::move(format),
+                MemoFile{std::make_unique<Memory>(memo_bytes)}, Sharing::shared};
+    std::vector<Record> rows;
+    for (int recno = 1; recno <= store.count(); ++recno) {
+        const QByteArray record = store.read(recno);
+        Record row;
+        for (int position = 0; position < store.layout().size(); ++position)
+            row.set(store.layout().fields()[position].name, store.value(record, position));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST(WriteOrder, AWriterThatStopsAnywhereLeavesTheTableBeforeOrAfterItsWrite)
+{
+    const Layout layout{auto_id("Id"), text("Name", 10), memo("Note"), memo("More")};
+    const Format format = Format::of(layout);
+    const QByteArray empty_table = format.empty_table();
+    const QByteArray empty_memos = MemoFile::empty_content();
+    Journal journal;
+    Store store{std::make_unique<Journaled>(empty_table, journal, Journal::table), format,
+                MemoFile{std::make_unique<Journaled>(empty_memos, journal, Journal::memos)}, Sharing::exclusive};
+
+    const std::vector<std::function<void()>> writes = {
+        [&] {
+            store.append({{1, "první"}, {2, QString(100, u'ř')}, {3, "další"}}, Durability::synced);
+        },
+        [&] {
+            store.update(1, {{1, "změněný"}, {2, "jiná poznámka"}}, Durability::synced, false);
+        },
+        [&] {
+            store.append({{2, "druhá"}}, Durability::cached);
+        },
+        [&] { store.set_deleted(1, true, false); },
+    };
+    std::vector<std::size_t> ends{0};
+    for (const auto& write : writes) {
+        write();
+        ends.push_back(journal.entries.size());
+    }
+
+    std::vector<std::vector<Record>> states;
+    for (const std::size_t end : ends)
+        states.push_back(std::apply(rows_of, journal.replayed(end, empty_table, empty_memos)));
+    ASSERT_EQ(states.back().size(), 2U);
+    EXPECT_EQ(states.back()[0], (Record{{"Id", 1}, {"Name", "změněný"}, {"Note", "jiná poznámka"}, {"More", "další"}}));
+    EXPECT_EQ(states.back()[1], (Record{{"Id", 2}, {"Name", ""}, {"Note", "druhá"}, {"More", ""}}));
+
+    for (std::size_t write = 0; write < writes.size(); ++write) {
+        for (std::size_t step = ends[write]; step <= ends[write + 1]; ++step) {
+            std::vector<Record> rows;
+            const std::optional<Error> error =
+                guarded([&] { rows = std::apply(rows_of, journal.replayed(step, empty_table, empty_memos)); });
+            ASSERT_FALSE(error) << "write " << write << ", step " << step << ": " << error->message.toStdString();
+            EXPECT_TRUE(rows == states[write] || rows == states[write + 1]) << "write " << write << ", step " << step;
+        }
+    }
+
+    // A synced write is on the disk in the same order: memo, then record, then count.
+    const auto& entries = journal.entries;
+    const auto is_memo = [](const Journal::Entry& entry) { return !entry.sync && entry.file == Journal::memos; };
+    const auto is_record = [&](const Journal::Entry& entry) {
+        return !entry.sync && entry.file == Journal::table && entry.offset >= format.records_start;
+    };
+    const auto is_count = [](const Journal::Entry& entry) {
+        return !entry.sync && entry.file == Journal::table && entry.offset == 0;
+    };
+    const auto synced_between = [&](Journal::File file, std::size_t from, std::size_t to) {
+        return std::any_of(entries.begin() + from, entries.begin() + to,
+                           [&](const Journal::Entry& entry) { return entry.sync && entry.file == file; });
+    };
+    for (std::size_t write = 0; write < 2; ++write) {
+        for (std::size_t before = ends[write]; before < ends[write + 1]; ++before) {
+            for (std::size_t after = before + 1; after < ends[write + 1]; ++after) {
+                if (is_memo(entries[before]) && is_record(entries[after])) {
+                    EXPECT_TRUE(synced_between(Journal::memos, before, after)) << before << " to " << after;
+                }
+                if (write == 0 && is_record(entries[before]) && is_count(entries[after])) {
+                    EXPECT_TRUE(synced_between(Journal::table, before, after)) << before << " to " << after;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zur::storage

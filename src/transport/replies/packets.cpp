@@ -71,9 +71,9 @@ void blank_all(RecordReader& reader, std::initializer_list<Table> tables)
 }
 
 /// The buffer's values of some fields, to be set again after each child of one parent.
-class Keys {
+class ParentValues {
 public:
-    Keys(const RecordReader& reader, const QStringList& fields)
+    ParentValues(const RecordReader& reader, const QStringList& fields)
     {
         for (const QString& field : fields)
             values_.emplace_back(field, reader.get(field));
@@ -140,7 +140,7 @@ struct DescriptionTables {
 /// Each item of the technical data starts from what the response set left, not from the item before it.
 void read_technical_data(RecordReader& reader, const XmlElement& data, const Table& technical)
 {
-    const Keys inherited{reader, field_names(technical)};
+    const ParentValues inherited{reader, field_names(technical)};
     for (const XmlElement& item : data.all("Zur:Item")) {
         reader.read_attributes(item, technical);
         reader.append(technical);
@@ -261,7 +261,7 @@ void getcarservicepacketcatalogset(Reply& reply)
         reader.read_attributes(*head, catalogues);
         reader.set("ID", id);
         reader.append(catalogues);
-        const Keys keys{reader, {"Brand", "Code"}};
+        const ParentValues keys{reader, {"Brand", "Code"}};
         for (const XmlElement& item : catalogue.all("Zur:SPCatItem")) {
             reader.read_attributes(item, items);
             reader.set("ID", id);

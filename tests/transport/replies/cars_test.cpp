@@ -358,6 +358,8 @@ TEST_F(CarRepliesOfTheService, FillEveryFieldOfACar)
     // A number of 0 is blank as well.
     ask(getcardetail, "GetCarDetail", "<Zur:CarDetailSet " + vin + "/>");
     EXPECT_THAT(blank_fields("x_GetCarDetail"), ElementsAre("Number"));
+    ask(getcarset, "GetCarSet", "<Zur:CarSet " + vin + "/>");
+    EXPECT_THAT(blank_fields("x_GetCarSet"), ElementsAre("Number"));
     ask(getcarpricedetail, "GetCarPriceDetail", "<Zur:CarPriceDetail " + vin + "/>");
     for (const char* name : {"x_GetCarPriceDetail", "x_GetErrors", "x_GetWarnings", "x_GetCustomers"})
         EXPECT_THAT(blank_fields(name), ElementsAre("Number")) << name;

@@ -189,11 +189,11 @@ void getcarpricedetail(Reply& reply)
     if (!document || !document->first("Zur:CarPriceDetailSet"))
         return;
     RecordReader reader{reply, car_naming};
-    PriceTables tables{.prices = reader.create("x_GetCarPriceDetail", x_GetCarPriceDetail),
-                       .warnings = reader.create("x_GetWarnings", x_GetWarnings),
-                       .customers = reader.create("x_GetCustomers", x_GetCustomers),
-                       .packets = reader.create("x_GetCarPackets", x_GetCarPackets),
-                       .errors = reader.create("x_GetErrors", x_GetErrors)};
+    const PriceTables tables{.prices = reader.create("x_GetCarPriceDetail", x_GetCarPriceDetail),
+                             .warnings = reader.create("x_GetWarnings", x_GetWarnings),
+                             .customers = reader.create("x_GetCustomers", x_GetCustomers),
+                             .packets = reader.create("x_GetCarPackets", x_GetCarPackets),
+                             .errors = reader.create("x_GetErrors", x_GetErrors)};
     for (const XmlElement& detail : document->all("Zur:CarPriceDetailSet"))
         read_price_detail(reader, detail, tables);
 }

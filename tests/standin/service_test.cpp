@@ -152,6 +152,20 @@ TEST_F(StandinService, KnowsACarAndItsHolderOnceTheyAreSent)
     EXPECT_EQ(price.first("CustomerSet")["CustId"].toInt(), samples::firm.id);
 }
 
+TEST_F(StandinService, PointsOutACarSentWithoutPlateOrInspection)
+{
+    const auto warnings = [&](const QString& attributes) {
+        const QString car = QString{"<Zur:CarDetailSet VIN='%1' %2/>"}.arg(samples::persons_car.vin, attributes);
+        QStringList found;
+        for (const Node& warning : ask("InsertUpdateCar", car).all("WarningSet"))
+            found << warning["Number"] + " " + warning["WarningCode"];
+        return found;
+    };
+    EXPECT_THAT(warnings({}), ElementsAre("1 21", "2 22"));
+    EXPECT_THAT(warnings("LicencePlate='7B41207'"), ElementsAre("1 22"));
+    EXPECT_THAT(warnings("LicencePlate='7B41207' TechnicalInspectionExpired='2027-05-10'"), testing::IsEmpty());
+}
+
 TEST_F(StandinService, TellsRepeatedAndUnknownCasesApart)
 {
     const QString sale = R"(<Zur:BusinessCase><Zur:BusinessCaseHeader><Zur:LocaleOrderId>800000123</Zur:LocaleOrderId>

@@ -40,9 +40,27 @@ Response insert_update_customer(const Call& call)
     return reporting(store_customer(call, call.data));
 }
 
+/// What the service stores all the same but points out: a car without its plate or its inspection date.
+std::vector<Node> car_warnings(const Node& sent)
+{
+    std::vector<Node> warnings;
+    const auto warn = [&](const char* code, const char* text) {
+        warnings.push_back(
+            {"Zur:WarningSet",
+             {{"Number", QString::number(warnings.size() + 1)}, {"WarningCode", code}, {"WarningText", text}}});
+    };
+    if (sent["LicencePlate"].isEmpty())
+        warn("21", "Vůz nemá registrační značku");
+    if (sent["TechnicalInspectionExpired"].isEmpty())
+        warn("22", "Chybí datum platnosti technické prohlídky");
+    return warnings;
+}
+
 Response insert_update_car(const Call& call)
 {
-    return reporting(store_car(call, call.data));
+    Node reported = store_car(call, call.data);
+    reported.children = car_warnings(call.data);
+    return reporting(reported);
 }
 
 Response assign_car_to_customer(const Call& call)

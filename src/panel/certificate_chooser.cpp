@@ -1,0 +1,127 @@
+#include "panel/certificate_chooser.h"
+
+#include "panel/shown_boxes.h"
+#include "platform/core/files.h"
+#include "platform/ui/certificate_dialog.h"
+
+namespace zur {
+namespace {
+
+using namespace fields;
+
+const Layout c_certif{text("vystaveno", 50),   date_time("ValidFrom"),  date_time("ValidTo"),    text("Vystavitel", 50),
+                      text("IssuerName", 100), text("Thumbprint", 100), text("SubjectName", 100)};
+
+} // namespace
+
+CertificateValidity validity(const Certificate& certificate, Date today)
+{
+    const Date to = certificate.valid_to.date();
+    if (to < today)
+        return {"Certifikát není platný", {255, 0, 0}, false};
+    if (certificate.valid_from.date() > today)
+        return {"Certifikát ještě není platný", {255, 0, 0}, false};
+    const qint64 days = today.daysTo(to);
+    if (days < 30)
+        return {"Certifikát bude platný jen " + QString::number(days) + " dnů", {255, 0, 0}, true};
+    return {"Certifikát je platný ještě " + QString::number(days) + " dnů", {0, 64, 128}, true};
+}
+
+frm_set_certifikat::frm_set_certifikat(Workstation& workstation)
+    : Window{workstation.desktop, "frm_set_certifikat", "Certifikát"},
+      workstation_{workstation},
+      certificates_{workspace_.create("c_certif", c_certif)}
+{
+    const CertificateStore& store = workstation.certificates;
+    bool listed = false;
+    if (!store.exists()) {
+        info_ = "Není nainstalována třída CAPICOM";
+    } else {
+        for (const Certificate& certificate : store.certificates())
+            certificates_.append({{"vystaveno", certificate.subject_name.left(50)},
+                                  {"ValidFrom", certificate.valid_from},
+                                  {"ValidTo", certificate.valid_to},
+                                  {"Vystavitel", certificate.issuer_name.left(50)},
+                                  {"IssuerName", certificate.issuer},
+                                  {"Thumbprint", certificate.thumbprint},
+                                  {"SubjectName", certificate.subject}});
+        Poradi = certificates_.count();
+        certificates_.go_top();
+        listed = Poradi > 0;
+        if (!listed)
+            info_ = "Certifikát nebyl nalezen";
+    }
+
+    const auto current = [this] {
+        return Certificate{.subject_name = certificates_["vystaveno"].trimmed(),
+                           .valid_from = certificates_["ValidFrom"].date_time(),
+                           .valid_to = certificates_["ValidTo"].date_time()};
+    };
+    const auto state = [this, current] { return validity(current(), workstation_.clock.today()); };
+    const auto shown = [this](const QString& field) {
+        return [this, field] {
+            const Value value = certificates_[field];
+            return value.is_date_time() ? display(value.date_time()) : value.trimmed();
+        };
+    };
+    const auto has_rows = [listed] { return listed; };
+
+    const TableGrid grid{"grdCertifikaty",
+                         certificates_,
+                         {column("Vystaveno", "vystaveno"), column("Vystavitel", "Vystavitel"),
+                          column("Validfrom", "ValidFrom"), column("Validto", "ValidTo")}};
+    on_refresh(*this, [this] { Poradi = certificates_.eof() ? Poradi : certificates_.recno(); });
+
+    set_body(Column{
+        label("lblInfo", [this] { return info_; }).bold().colour(QColor{255, 0, 0}).visible_when([this] {
+            return !info_.isEmpty();
+        }),
+        grid.visible_when(has_rows),
+        Group{{},
+              Column{
+                  ShownBox{"txtSubjectName", shown("SubjectName")}.caption("Vystaveno pro:").wide(),
+                  ShownBox{"txtIssuerName", shown("IssuerName")}.caption("Vystavitel").wide(),
+                  Row{ShownBox{"txtValidFrom", shown("ValidFrom")}.caption("Platnost od:").width(20), label("do"),
+                      ShownBox{"txtValidTo", shown("ValidTo")}.width(20), Stretch{}},
+                  label("lblPlatnost", [state] { return state().text; }).bold().colour([state] {
+                      return state().colour;
+                  }),
+              }}
+            .visible_when(has_rows),
+        Row{button("cmdZobrazit", "Zobrazit certifikát", [this] { show_chosen(); }).visible_when(has_rows), Stretch{},
+            button("cmdPrevzit", "Převzít", [this] { take(); })
+                .as_default()
+                .visible_when(has_rows)
+                .enabled_when([state] { return state().usable; }),
+            exit_button()},
+    });
+    if (listed)
+        grid->setFocus();
+}
+
+void frm_set_certifikat::show_chosen() const
+{
+    guarded([&] {
+        const std::vector<Certificate> all = workstation_.certificates.certificates();
+        if (Poradi >= 1 && Poradi <= static_cast<int>(all.size()))
+            show_certificate(desktop(), all[Poradi - 1]);
+    });
+}
+
+void frm_set_certifikat::take()
+{
+    Certificat = certificates_["vystaveno"].trimmed();
+    workspace_.close("c_certif");
+    const QString settings = join_path(workstation_.gokh().cfn_dataroot, "016\\free\\NastLirn.dbf");
+    if (file_exists(settings)) {
+        // Every establishment of the installation takes the name. Without the table, the name is still returned.
+        guarded([&] {
+            const Table table = open_table(native_path(settings), {.sharing = Sharing::shared});
+            for (const TableRow& row : table.rows())
+                table.update(row.number(), {{"certificat", Certificat}});
+        });
+    }
+    hide();
+}
+
+} // namespace zur

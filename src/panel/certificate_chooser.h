@@ -1,0 +1,43 @@
+#pragma once
+
+// "Certifikát": the user's choice of the client certificate, when the settings name none.
+
+#include "panel/table_grid.h"
+#include "platform/tables/workspace.h"
+#include "platform/ui/window.h"
+#include "workstation/workstation.h"
+
+namespace zur {
+
+/// What the chooser says of a certificate on a given day.
+struct CertificateValidity {
+    QString text;
+    QColor colour;
+    /// Only a certificate valid that day can be taken.
+    bool usable = false;
+};
+CertificateValidity validity(const Certificate& certificate, Date today);
+
+/// `frm_set_certifikat`: lists the certificates of the user's store. "Převzít" takes the chosen one's name, and
+/// writes it into every row of the settings table.
+class frm_set_certifikat final : public Window {
+public:
+    explicit frm_set_certifikat(Workstation& workstation);
+
+    /// The name taken; empty when the user chose none.
+    QString Certificat;
+    /// The current row's number, which is the certificate's place in the store.
+    int Poradi = 0;
+
+private:
+    void take();
+    void show_chosen() const;
+
+    Workstation& workstation_;
+    /// Its own, so that `c_certif` goes with the window.
+    Workspace workspace_;
+    Table certificates_;
+    QString info_;
+};
+
+} // namespace zur

@@ -1,0 +1,62 @@
+#pragma once
+
+// `zur_info`, the host panel `_screen.goZUR`: the panel base with the queue runner, the viewers' menu and the console.
+
+#include "panel/panel_base.h"
+#include "platform/ui/labels.h"
+
+namespace zur {
+
+/// The host panel. The host calls `_refresh` periodically; every 31st call at which the user is in no window counts
+/// the open queue rows and, when there are any, sends them again (`_zpracuj_auto`).
+class zur_info final : public PanelBase {
+public:
+    /// Resolves the settings and mounts the panel as `workstation.goZUR`, on the host's main screen; null when the
+    /// establishment cannot be served. Its parent, the main screen, owns it.
+    static zur_info* create(Workstation& workstation);
+
+    /// The host's periodic call.
+    void _refresh();
+    /// The queue runner, with the queue table open: every open row in table order, one second apart. False when
+    /// sending is disabled.
+    bool _zpracuj_auto();
+    /// The runner's ordering guard for the row in the context: false, after telling the user, while an earlier open
+    /// row of the same case stands before it in the snapshot.
+    bool kontrola_idbc(int kind);
+
+    /// The shortcut menu of the queue viewers.
+    void Click();
+    /// "Dosud nezpracované": the open rows, which can be sent by hand.
+    void show_unsent();
+    /// "Nikdy neodeslané": the rows tried 20 times.
+    void show_never_sent();
+    /// Opens the console, on its page 2 when `plPages` is 2.
+    void Image1_Click(int plPages = 1);
+
+    /// Opens the administration console on a page. The console's layer sets it; until then the picture opens
+    /// nothing.
+    std::function<void(int page)> open_console;
+
+    /// Host ticks counted since the last queue check.
+    int _pocet = 0;
+    /// Open queue rows found at the last check.
+    int _celkem = 0;
+
+    Label lblZUR;
+    Label Image1;
+    Label lblPocet;
+
+private:
+    explicit zur_info(Workstation& workstation);
+
+    /// Makes `c_ZUR` of the rows that pass `wanted`, with their display labels, and shows it in a viewer.
+    template <typename Viewer>
+    void show_viewer(const RowTest& wanted);
+    /// Whether the current user may learn of a sending block.
+    bool sees_block() const;
+
+    /// A run is going on; ticks meanwhile start nothing.
+    bool running_ = false;
+};
+
+} // namespace zur

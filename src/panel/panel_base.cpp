@@ -1,0 +1,476 @@
+#include "panel/panel_base.h"
+
+#include "helpers/file_opener.h"
+#include "panel/certificate_chooser.h"
+#include "platform/core/files.h"
+#include "platform/ui/look.h"
+
+namespace zur {
+namespace {
+
+/// The settings table of all establishments.
+constexpr QStringView settings_file = u"016\\free\\NastLirn.dbf";
+
+SettingsRecord settings_from(const TableRow& row)
+{
+    const auto number = [&](const QString& field) {
+        return row.has_field(field) && row[field].is_number() ? row[field].integer() : 0;
+    };
+    const auto text = [&](const QString& field) { return row.has_field(field) ? row[field].text() : QString{}; };
+    return {number("f_id"),   text("OrgId"),     text("ClientId"), text("Certificat"),
+            text("p_korvel"), number("p_flags"), number("npc")};
+}
+
+} // namespace
+
+PanelBase::PanelBase(Workstation& workstation, PanelTraits traits)
+    : QWidget{&workstation.host.main_screen()},
+      Connection{workstation.gokh()},
+      workstation{workstation},
+      UsedCursor{workstation.workspace()},
+      traits_{std::move(traits)}
+{
+    setAutoFillBackground(true);
+}
+
+PanelBase::~PanelBase()
+{
+    UsedCursor.closdataall();
+    workstation.gokh().x016_zur_enabled = false;
+    if (workstation.*traits_.mount == this)
+        workstation.*traits_.mount = nullptr;
+}
+
+void PanelBase::mount()
+{
+    workstation.*traits_.mount = this;
+}
+
+void PanelBase::tell_developer(const QString& text) const
+{
+    if (workstation.settings.development_mode)
+        workstation.desktop.message(text, Icon::stop, {}, 3s);
+}
+
+bool PanelBase::tells_failures() const
+{
+    return workstation.settings.development_mode || workstation.gokh().ZUR_TEST;
+}
+
+void PanelBase::set_state_colour(QColor colour)
+{
+    colour_ = colour;
+    set_background(*this, colour);
+}
+
+QString PanelBase::queue_path() const
+{
+    return native_path(join_path(workstation.gokh().cfn_dataroot, queue_file.toString()));
+}
+
+bool PanelBase::Init()
+{
+    SystemObject& gokh = workstation.gokh();
+    const Settings& settings = workstation.settings;
+    if (traits_.brand_settings && gokh.oBrandSettings) {
+        Parametry = brand_settings_record();
+        if (!Parametry) {
+            tell_developer(traits_.not_ours + " - GetKey");
+            return false;
+        }
+    } else if (const std::optional<SettingsRecord> row = settings_row()) {
+        Parametry = std::make_shared<SettingsRecord>(*row);
+    } else {
+        return false;
+    }
+
+    const bool test_mode = in_test_mode();
+    if ((Parametry->OrgId.trimmed().isEmpty() || Parametry->ClientId.trimmed().isEmpty()) && !test_mode) {
+        workstation.desktop.message("Nebyl nalezen soubor parametrů spojení", Icon::stop, {}, 3s);
+        return false;
+    }
+    if (test_mode) {
+        gokh.ZUR_TEST = true;
+        Parametry->OrgId = settings.test_org_id;
+        Parametry->ClientId = settings.test_client_id;
+        Parametry->p_korvel = settings.test_dealer_code;
+        Parametry->Certificat = settings.test_certificate;
+        set_state_colour(panel_colours::test_mode);
+    }
+    endpoints = gokh.ZUR_TEST ? Endpoints::test(settings) : Endpoints::production(settings);
+
+    Parametry->OrgId = Parametry->OrgId.trimmed();
+    if (traits_.bid401 && std::ranges::any_of(settings.bid401_org_ids, [&](const QString& id) {
+            return !id.isEmpty() && Parametry->OrgId.startsWith(id);
+        }))
+        BID = "401";
+    Parametry->ClientId = Parametry->ClientId.trimmed();
+    Parametry->Certificat = Parametry->Certificat.trimmed();
+    Parametry->p_korvel = Parametry->p_korvel.trimmed();
+    gokh.x016_zur_enabled = true;
+
+    if (Parametry->Certificat.isEmpty()) {
+        frm_set_certifikat chooser{workstation};
+        chooser.show_modal();
+        Parametry->Certificat = chooser.Certificat;
+        if (Parametry->Certificat.isEmpty()) {
+            tell_developer("Není vybrán certifikát");
+            return false;
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<SettingsRecord> PanelBase::brand_settings_record()
+{
+    SystemObject& gokh = workstation.gokh();
+    if (gokh.oBrandSettings->empty() && !gokh.x016_nacteny_provozovny) {
+        gokh.znacPodpProv(gokh.f_id, brands::ferok);
+        gokh.x016_nacteny_provozovny = true;
+    }
+    const BrandSettings& all = *gokh.oBrandSettings;
+    const auto found = all.find({gokh.f_id, brands::ferok});
+    return found == all.end() ? nullptr : found->second;
+}
+
+std::optional<SettingsRecord> PanelBase::settings_row()
+{
+    const SystemObject& gokh = workstation.gokh();
+    const QString path = join_path(gokh.cfn_dataroot, settings_file.toString());
+    Desktop& desktop = workstation.desktop;
+    if (!file_exists(path)) {
+        desktop.message("Nebyl nalezen soubor parametrů spojení", Icon::stop, {}, 3s);
+        return std::nullopt;
+    }
+    Workspace& workspace = workstation.workspace();
+    const auto selection = workspace.keep_selection();
+    const std::optional<OpenTable> table = open_db(workspace, {path, 0, "NastLirn", Sharing::shared, false});
+    if (!table) {
+        desktop.message("Nepodařilo se načíst parametry spojení", Icon::stop, {}, 3s);
+        return std::nullopt;
+    }
+    std::optional<TableRow> row;
+    const std::optional<Error> error = guarded([&] {
+        if (gokh.f_id == 0)
+            row = table->find_if([](const TableRow&) { return true; });
+        else
+            row = table->find_if([&](const TableRow& each) { return each["f_id"].integer() == gokh.f_id; });
+    });
+    if (error || (!row && gokh.f_id != 0)) {
+        tell_developer(traits_.not_ours + " - NastLirn, " + QString::number(gokh.f_id));
+        return std::nullopt;
+    }
+    return row ? settings_from(*row) : SettingsRecord{};
+}
+
+bool PanelBase::in_test_mode() const
+{
+    const SystemObject& gokh = workstation.gokh();
+    const QString& maker = workstation.settings.maker_company_code;
+    const bool maker_company = !maker.isEmpty() && (traits_.company_code_prefix ? gokh.ckodfirmy.startsWith(maker)
+                                                                                : gokh.ckodfirmy.trimmed() == maker);
+    return maker_company || Parametry->wants_test_server() || gokh.ZUR_TEST;
+}
+
+bool PanelBase::_is_ibc2() const
+{
+    const QString& maker = workstation.settings.maker_company_code;
+    return (!maker.isEmpty() && workstation.gokh().ckodfirmy.startsWith(maker)) || Parametry->wants_interface_2();
+}
+
+bool PanelBase::TestCert()
+{
+    Desktop& desktop = workstation.desktop;
+    const CertificateStore& store = workstation.certificates;
+    if (!store.exists()) {
+        desktop.message("Není nainstalována třída CAPICOM pro zjištění certifikátu", Icon::information, "ZUR", 3s);
+        return false;
+    }
+    if (Parametry->Certificat.isEmpty()) {
+        desktop.message("Není vybrán certifikát", Icon::information, "ZUR", 3s);
+        return false;
+    }
+    const std::optional<Certificate> certificate = store.find(Parametry->Certificat);
+    if (!certificate) {
+        desktop.message("Certifikát nebyl nalezen", Icon::information, "ZUR", 3s);
+        return false;
+    }
+    const Date today = workstation.clock.today();
+    const Date valid_to = certificate->valid_to.date();
+    if (certificate->valid_from.date() <= today && today <= valid_to) {
+        const QString days = QString::number(today.daysTo(valid_to));
+        if (today.daysTo(valid_to) < 30)
+            desktop.message("Certifikát bude platný jen  " + days + " dnů\n" +
+                                "Informujte o této skutečnosti svého správce systému!",
+                            Icon::exclamation, "ZUR", 10s);
+        else
+            desktop.notice("\n\n   Certifikát je platný ještě  " + days + " dnů    \n\n");
+        return true;
+    }
+    desktop.message("Certifikát není platný od  " + display(valid_to) + "\n" +
+                        "Informujte o této skutečnosti svého správce systému a společnost KVOR!",
+                    Icon::stop, "ZUR", 100s);
+    return false;
+}
+
+bool PanelBase::use_zur()
+{
+    Workspace& workspace = workstation.workspace();
+    OldAlias = workspace.selected_alias();
+    const std::optional<Error> error = guarded([&] {
+        if (!claim_) {
+            zur_.emplace(workspace.open(queue_path(), "ZUR", {.sharing = Sharing::shared}));
+            return;
+        }
+        if (workspace.is_open("ZUR"))
+            throw Error{errors::alias_in_use, "Alias ZUR je již použit"};
+        zur_.emplace(workspace.own(workspace.put("ZUR", claim_->table)));
+    });
+    set_state_colour(error ? panel_colours::queue_unavailable : panel_colours::queue_open);
+    return !error;
+}
+
+void PanelBase::close_zur()
+{
+    zur_.reset();
+    Workspace& workspace = workstation.workspace();
+    if (!OldAlias.isEmpty())
+        workspace.select(OldAlias);
+    set_state_colour(workstation.gokh().ZUR_TEST ? panel_colours::test_mode : panel_colours::normal);
+}
+
+bool PanelBase::write_record()
+{
+    if (!use_zur())
+        return false;
+    bool written = false;
+    const std::optional<Error> error = guarded([&] {
+        const QString document = _CZAK.trimmed();
+        if (_Sluzba == "IB3" || _Sluzba == "DB3") {
+            neodeslat_IBC = neodeslat_IBC || zur_->count_if([&](const TableRow& row) {
+                const QString code = row["Sluzba"].trimmed();
+                return row["CZAK"].trimmed() == document && !row["isOK"].logical() && row["Poradi"].integer() < 20 &&
+                       (code == "IB3" || code == "DB3");
+            }) > 0;
+        }
+        Record row{{"DT_ADD", workstation.clock.now()},
+                   {"UZ_ADD", workstation.gokh().uzi_ID},
+                   {"Sluzba", _Sluzba},
+                   {"Z_ID", _Z_ID},
+                   {"V_ID", _V_ID},
+                   {"CZAK", _CZAK},
+                   {"ID_DOkl", _ID_DOkl}};
+        if (!_AddParam.isEmpty())
+            row.set("AddParam", _AddParam);
+        if (zur_->has_field("cesta_dat"))
+            row.set("cesta_dat", _CESTA_DATA);
+        // On the disk before anything is sent, so that a crash loses no event.
+        _Radek = zur_->append(row, Durability::synced);
+        written = true;
+    });
+    if (error)
+        ErrInser = error;
+    close_zur();
+    return written;
+}
+
+OpenTable PanelBase::take_snapshot(const RowTest& wanted, bool labelled)
+{
+    require_queue();
+    Workspace& workspace = workstation.workspace();
+    OpenTable snapshot = workspace.own(workspace.create(snapshot_alias.toString(), snapshot_layout(zur_->layout())));
+    for (const TableRow& row : zur_->rows()) {
+        if (!wanted(row))
+            continue;
+        Record copy = row.record();
+        copy.set("Radek", row.number());
+        const ServiceCode* code = labelled ? find_code(codes, row["Sluzba"].text()) : nullptr;
+        copy.set("cSluzba", code ? code->label : QString{});
+        snapshot.append(copy);
+    }
+    snapshot.go_top();
+    return snapshot;
+}
+
+int PanelBase::count_unfinished() const
+{
+    require_queue();
+    return zur_->count_if([](const TableRow& row) { return !row["isOK"].logical(); });
+}
+
+void PanelBase::require_queue() const
+{
+    if (!zur_)
+        throw Error{errors::no_such_alias, "Fronta požadavků ZUR není otevřena"};
+}
+
+bool PanelBase::matches(const TableRow& row) const
+{
+    return row["Z_ID"].integer() == _Z_ID && row["V_ID"].integer() == _V_ID &&
+           row["CZAK"].trimmed() == _CZAK.trimmed() && row["Sluzba"].trimmed() == _Sluzba.trimmed();
+}
+
+std::optional<Table> PanelBase::snapshot_of_context() const
+{
+    const std::optional<Table> snapshot = workstation.workspace().find(snapshot_alias.toString());
+    if (!snapshot || snapshot->eof())
+        return std::nullopt;
+    const TableRow row = snapshot->row();
+    if (row["Radek"].integer() != _Radek || !matches(row))
+        return std::nullopt;
+    return snapshot;
+}
+
+bool PanelBase::close_record()
+{
+    const DateTime now = workstation.clock.now();
+    const auto sent = [&](qint64 Poradi) {
+        return Record{{"dt_OK", now},
+                      {"Uz_OK", workstation.gokh().uzi_ID},
+                      {"ZUR_CustID", ZUR_CustID},
+                      {"ZUR_CarID", ZUR_CarID},
+                      {"ID_DOkl", _ID_DOkl},
+                      {"isOK", true},
+                      {"lastcom", now},
+                      {"Poradi", Poradi + 1}};
+    };
+    if (const std::optional<Table> snapshot = snapshot_of_context())
+        guarded([&] { snapshot->update(sent((*snapshot)["Poradi"].integer())); });
+
+    bool closed = false;
+    if (use_zur()) {
+        guarded([&] {
+            const TableRow row = zur_->row(_Radek);
+            if (row["isOK"].logical() || !matches(row))
+                return;
+            zur_->update(_Radek, sent(row["Poradi"].integer()), Durability::synced);
+            closed = true;
+            _Radek = 0;
+            _Z_ID = _V_ID = ZUR_CustID = ZUR_CarID = 0;
+            _CZAK.clear();
+            _CESTA_DATA.clear();
+        });
+        close_zur();
+    }
+    _Radek = 0;
+    return closed;
+}
+
+bool PanelBase::error_record()
+{
+    if (tells_failures())
+        workstation.desktop.message("Služba " + _Sluzba + " skončila neúspěchem\n" + QString::number(ErrorCode) + "  " +
+                                        ErrorMessage,
+                                    Icon::stop, "ZUR", 3s);
+    const DateTime now = workstation.clock.now();
+    const auto failed = [&](const Value& Poradi, const Value& isOK) {
+        const Attempt attempt = after_failure({static_cast<int>(Poradi.integer()), isOK.logical()}, ErrorCode);
+        return Record{{"dt_err", now},
+                      {"Uz_err", workstation.gokh().uzi_ID},
+                      {"ZUR_CustID", ZUR_CustID},
+                      {"ErrorCode", ErrorCode},
+                      {"ErrorMess", ErrorMessage},
+                      {"lastcom", now},
+                      {"Poradi", attempt.Poradi},
+                      {"isOK", attempt.isOK}};
+    };
+    if (const std::optional<Table> snapshot = snapshot_of_context())
+        guarded([&] { snapshot->update(failed((*snapshot)["Poradi"], (*snapshot)["isOK"])); });
+
+    bool recorded = false;
+    if (use_zur()) {
+        guarded([&] {
+            const TableRow row = zur_->row(_Radek);
+            if (row["isOK"].logical() || !matches(row))
+                return;
+            zur_->update(_Radek, failed(row["Poradi"], row["isOK"]), Durability::synced);
+            recorded = true;
+            _Radek = 0;
+            _Z_ID = _V_ID = ZUR_CustID = ErrorCode = 0;
+            _CZAK.clear();
+            ErrorMessage.clear();
+        });
+        close_zur();
+    }
+    _Radek = 0;
+    return recorded;
+}
+
+void PanelBase::errmsg()
+{
+    QString text = "Požadavek na odeslání do ZUR se nepodařilo zapsat";
+    if (ErrInser)
+        text += "\n" + ErrInser->message;
+    workstation.desktop.message(text, Icon::stop, "ZUR", 5s);
+    ErrInser.reset();
+}
+
+void PanelBase::_after_reset_param_all()
+{
+    _Z_ID = _V_ID = _ID_DOkl = ZUR_CarID = ZUR_CustID = ErrorCode = 0;
+    Poradi = 0;
+    _CZAK.clear();
+    _Sluzba.clear();
+    ErrorMessage.clear();
+    _AddParam.clear();
+    _CESTA_DATA.clear();
+    neodeslat_IBC = false;
+}
+
+std::optional<PanelBase::Claim> PanelBase::claim_row()
+{
+    std::optional<Claim> claim;
+    guarded([&] {
+        const Table table = open_table(queue_path(), {.sharing = Sharing::shared});
+        std::optional<RowLock> lock = table.try_lock_row(_Radek);
+        if (!lock)
+            return; // another workstation is sending it
+        const TableRow row = table.row(_Radek);
+        const std::optional<Table> snapshot = snapshot_of_context();
+        if (row["isOK"].logical()) {
+            if (snapshot)
+                snapshot->update({{"isOK", true}});
+            return;
+        }
+        if (row["Sluzba"].trimmed() != _Sluzba.trimmed() || row["CZAK"].trimmed() != _CZAK.trimmed())
+            return;
+        // A business-case sender may have stored the case's car, customer and payload since the row was read.
+        const Record fresh{{"Z_ID", row["Z_ID"].integer()},
+                           {"V_ID", row["V_ID"].integer()},
+                           {"ID_DOkl", row["ID_DOkl"].integer()},
+                           {"AddParam", row["AddParam"].trimmed()}};
+        if (snapshot)
+            snapshot->update(snapshot->matching(fresh));
+        _Z_ID = fresh["Z_ID"].integer();
+        _V_ID = fresh["V_ID"].integer();
+        _ID_DOkl = fresh["ID_DOkl"].integer();
+        _AddParam = fresh["AddParam"].text();
+        claim.emplace(Claim{table, std::move(*lock)});
+    });
+    return claim;
+}
+
+bool PanelBase::send_row(const ServiceCode& code)
+{
+    std::optional<Claim> claim = claim_row();
+    if (!claim)
+        return false;
+    claim_ = std::move(claim);
+    const int row = _Radek;
+    std::optional<Error> error;
+    if (code.send)
+        error = guarded([&] { code.send(*this); });
+    else
+        error = Error{-1, "Služba " + code.code + " nemá odesílací metodu"};
+    // An error that the send method did not record itself would otherwise leave the row as it was, and the case
+    // would be retried for ever without a trace.
+    if (error && _Radek == row) {
+        ErrorCode = error->number;
+        ErrorMessage = error->message;
+        error_record();
+    }
+    claim_.reset();
+    return true;
+}
+
+} // namespace zur

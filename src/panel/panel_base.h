@@ -1,0 +1,181 @@
+#pragma once
+
+// What the host panel and the fleet panel share: the establishment's settings, the certificate test, the queue rows
+// with their context, and the one way in which a queued row is sent.
+
+#include "helpers/used_cursor.h"
+#include "panel/queue.h"
+#include "workstation/workstation.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace zur {
+
+/// The panel's background, which shows its state.
+namespace panel_colours {
+constexpr QColor failed{255, 0, 0};            ///< the certificate test failed at start-up
+constexpr QColor queue_waiting{255, 231, 206}; ///< the runner found open queue rows
+constexpr QColor test_mode{232, 208, 255};
+constexpr QColor normal{242, 255, 249};
+constexpr QColor queue_open{128, 128, 128};
+constexpr QColor queue_unavailable{255, 255, 255};
+} // namespace panel_colours
+
+/// Where the two panels differ in their construction.
+struct PanelTraits {
+    /// The beginning of the developers' messages about an establishment without the brand: "Provozovna není Ferok".
+    QString not_ours;
+    /// Takes the establishment's record from the host's brand settings when the host keeps them.
+    bool brand_settings = true;
+    /// The host's company code puts it into test mode when it begins with the maker's, rather than equals it.
+    bool company_code_prefix = true;
+    /// The organisation ids of the 401 list are served under `BID` "401".
+    bool bid401 = true;
+    /// Where the workstation publishes the panel while it is mounted.
+    Connection* Workstation::*mount = &Workstation::goZUR;
+};
+
+/// The base of both panels: a small container on the host's main screen, and the connection that every request of the
+/// component takes its values from.
+///
+/// Its queue-row context describes one row at a time: the row being written, or being sent. `write_record` takes the
+/// row from it, `close_record` and `error_record` find the row again by `_Radek` and its keys.
+class PanelBase : public QWidget, public Connection {
+public:
+    ~PanelBase() override;
+
+    Workstation& workstation;
+
+    // The queue-row context.
+
+    qint64 _Z_ID = 0;    ///< host customer id
+    qint64 _V_ID = 0;    ///< host vehicle id
+    QString _CZAK;       ///< host order or document number
+    qint64 _ID_DOkl = 0; ///< host document id; after an insert of interface version 2 the ZUR business-case id
+    QString _Sluzba;     ///< the service code
+    QString _AddParam;   ///< the payload
+    QString _CESTA_DATA; ///< the data folder of the used-car or rental module
+    int _Radek = 0;      ///< the record number of the row in hand; 0 when none
+    QString _VIN;        ///< the car of an artificial location update
+
+    // The results of the last send.
+
+    qint64 ZUR_CustID = 0;
+    qint64 ZUR_CarID = 0;
+    qint64 ErrorCode = 0;
+    QString ErrorMessage;
+    bool Odeslani_ok = false;      ///< the last send succeeded and closed its row
+    std::optional<Error> ErrInser; ///< why the last queue write failed
+
+    // Send control.
+
+    bool Automat = false;       ///< the send runs without the user
+    bool Ukonceni = false;      ///< the customer window stays up after a failed send
+    bool neodeslat_IBC = false; ///< hold this business case back: an earlier one of the same document is open
+
+    // Queries.
+
+    QString rcval;
+    QString rcmsg;
+    /// The result tables that the panel closes when it goes.
+    zur::UsedCursor UsedCursor;
+    bool Close_Cursor = true;
+
+    // Housekeeping.
+
+    /// The table selected before the queue table was opened.
+    QString OldAlias;
+
+    /// The codes that the panel sends, with their send methods.
+    std::vector<ServiceCode> codes = service_codes();
+
+    /// Whether the establishment reports business cases in interface version 2. Asked afresh at every call.
+    bool _is_ibc2() const;
+
+    /// True when the configured certificate is in the user's store and valid today. Tells the user what it finds.
+    /// Raises when the store cannot be read.
+    bool TestCert();
+
+    // The queue table. Each operation opens it and closes it again.
+
+    /// Opens the queue table as `ZUR`, without selecting it; true when open. The panel turns grey, or white.
+    bool use_zur();
+    /// Closes it, selects `OldAlias` again when that is still open, and shows the normal or the test colour.
+    void close_zur();
+    /// Appends the context as a new row, on the disk before it returns, and sets `_Radek`. False when the table
+    /// cannot be opened (`ErrInser` stays empty) or the row cannot be written (`ErrInser` says why).
+    bool write_record();
+    /// Marks the context's row sent. False, and nothing written, when the row is finished already or no longer has
+    /// the context's keys. Clears the keys of a row it has closed; `_Radek` always.
+    bool close_record();
+    /// Records a failed attempt on the context's row by the retry rule, on the same terms as `close_record`.
+    bool error_record();
+    /// "Požadavek na odeslání do ZUR se nepodařilo zapsat", with the reason in `ErrInser` if any.
+    void errmsg();
+    /// Clears the context after a send; `_Radek` and `Automat` stay.
+    void _after_reset_param_all();
+
+    /// Sends the row in the context by the send method of its code, while holding a lock on the row that no other
+    /// opening, workstation or process can have at the same time. The row is read again first: one that somebody
+    /// else holds, that is finished, or whose code or document differ is passed over and nothing is recorded (a
+    /// finished one is marked so in the snapshot `c_ZUR` too). A code without a send method, and an error raised
+    /// inside one, count as a failed attempt. False when the row was passed over.
+    bool send_row(const ServiceCode& code);
+
+    /// The queue table's path on this machine.
+    QString queue_path() const;
+    /// The state that the background shows.
+    QColor state_colour() const { return colour_; }
+    void set_state_colour(QColor colour);
+
+protected:
+    PanelBase(Workstation& workstation, PanelTraits traits);
+
+    /// The panel's construction: resolves the settings, decides test mode and the endpoints and, when no certificate
+    /// is configured, has the user choose one. False to refuse the panel, after telling why.
+    bool Init();
+    /// Publishes the panel in the workstation.
+    void mount();
+
+    /// With the queue open: the rows that pass `wanted`, in record order, as the work table `c_ZUR`, each with its
+    /// record number and, when `labelled`, its display label.
+    OpenTable take_snapshot(const RowTest& wanted, bool labelled);
+    /// With the queue open: how many rows are not finished.
+    int count_unfinished() const;
+
+    /// In development mode only.
+    void tell_developer(const QString& text) const;
+    /// In development mode or test mode.
+    bool tells_failures() const;
+
+private:
+    struct Claim {
+        Table table;
+        RowLock lock;
+    };
+
+    std::optional<SettingsRecord> settings_row();
+    std::shared_ptr<SettingsRecord> brand_settings_record();
+    bool in_test_mode() const;
+    bool matches(const TableRow& row) const;
+    void require_queue() const;
+    /// The current row of `c_ZUR` when it is the context's row.
+    std::optional<Table> snapshot_of_context() const;
+    /// Takes the lock of the context's row and refreshes the context from the row; nothing when it is to be passed
+    /// over.
+    std::optional<Claim> claim_row();
+
+    PanelTraits traits_;
+    QColor colour_;
+    /// The queue table while it is open.
+    std::optional<OpenTable> zur_;
+    /// The opening that holds the lock of the row being sent. While it lives, the queue is opened through it.
+    std::optional<Claim> claim_;
+};
+
+/// The host panel's name for the work table of queue rows.
+inline constexpr QStringView snapshot_alias = u"c_ZUR";
+
+} // namespace zur

@@ -1,0 +1,138 @@
+#include "panel/queue.h"
+
+#include "platform/core/decimal.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zur {
+namespace {
+
+using namespace fields;
+
+/// The two codes whose rows make up one case of a kind.
+std::pair<QStringView, QStringView> codes_of(int kind)
+{
+    switch (kind) {
+    case case_kinds::newcar:
+        return {u"IB0", u"DB0"};
+    case case_kinds::order:
+        return {u"IB3", u"DB3"};
+    case case_kinds::usedcar:
+        return {u"I11", u"D11"};
+    case case_kinds::counter_sale:
+        return {u"I12", u"D12"};
+    case case_kinds::rental:
+        return {u"I13", u"D13"};
+    case case_kinds::newcar2:
+        return {u"I20", u"D20"};
+    case case_kinds::order2:
+        return {u"I23", u"D23"};
+    default:
+        return {};
+    }
+}
+
+bool same_case(const TableRow& row, int kind, const CaseKeys& keys, GuardRule rule)
+{
+    const bool same_document = row["CZAK"].trimmed() == keys.CZAK.trimmed();
+    const bool same_car_and_customer = row["V_ID"].integer() == keys.V_ID && row["Z_ID"].integer() == keys.Z_ID;
+    switch (kind) {
+    case case_kinds::newcar:
+        return same_car_and_customer;
+    case case_kinds::newcar2:
+        if (rule == GuardRule::runner)
+            return same_car_and_customer;
+        // The viewer knows the document; a case already built also by its car and customer, so that the delete of a
+        // credit note cannot overtake its insert.
+        return same_document || (keys.V_ID != 0 && same_car_and_customer);
+    default:
+        return same_document;
+    }
+}
+
+} // namespace
+
+const Layout queue_layout{
+    date_time("DT_ADD"),       numeric("UZ_ADD", 10),    text("Sluzba", 3),        numeric("Z_ID", 10),
+    numeric("V_ID", 10),       text("CZAK", 30),         numeric("ID_DOkl", 10),   memo("AddParam"),
+    text("cesta_dat", 120),    logical("isOK"),          date_time("dt_OK"),       numeric("Uz_OK", 10),
+    numeric("ZUR_CustID", 10), numeric("ZUR_CarID", 10), date_time("lastcom"),     numeric("Poradi", 3),
+    date_time("dt_err"),       numeric("Uz_err", 10),    numeric("ErrorCode", 10), text("ErrorMess", 254),
+};
+
+Layout snapshot_layout(const Layout& queue)
+{
+    std::vector<Field> all = queue.fields();
+    all.push_back(integer("Radek"));
+    all.push_back(text("cSluzba", 30));
+    return Layout{std::move(all)};
+}
+
+Attempt after_failure(Attempt before, qint64 ErrorCode)
+{
+    if (ErrorCode == -99)
+        return before;
+    if (before.Poradi >= 20)
+        return {before.Poradi, true};
+    return {before.Poradi + 1, before.isOK};
+}
+
+std::vector<ServiceCode> service_codes()
+{
+    using namespace case_kinds;
+    // The send methods of the codes are joined in here as they are built.
+    return {
+        {"IUC", "InsertUpdateCustomer", {}, {}},
+        {"IUV", "InsertUpdateCar", {}, {}},
+        {"ACC", "AssignCarToCustomer", {}, {}},
+        {"IB3", R"(InsertBussinesCase "3")", order, {}},
+        {"DB3", R"(DeleteBussinesCase "3")", order, {}},
+        {"IB0", R"(InsertBussinesCase "0")", newcar, {}},
+        {"DB0", R"(DeleteBussinesCase "0")", newcar, {}},
+        {"I23", R"(IBC2 "3 - SERVIS")", order2, {}},
+        {"D23", R"(DBC2 "3 - SERVIS")", order2, {}},
+        {"I20", R"(IBC2 "0 - SALON")", newcar2, {}},
+        {"D20", R"(DBC2 "0 - SALON")", newcar2, {}},
+        {"I12", R"(IBC2 "12 - PRODEJ")", counter_sale, {}},
+        {"D12", R"(DBC2 "12 - PRODEJ")", counter_sale, {}},
+        {"I13", R"(IBC2 "13 - PUJČOVNA")", rental, {}},
+        {"D13", R"(DBC2 "13 - PUJČOVNA")", rental, {}},
+        {"I11", R"(IBC2 "11 - OJETÉ VOZY")", usedcar, {}},
+        {"D11", R"(DBC2 "11 - OJETÉ VOZY")", usedcar, {}},
+        {"CUC", "CancelUpdateCarLocation", {}, {}},
+        {"UCL", "UpdateCarLocation", {}, {}},
+        {"CCL", "CancelUpdateCarLocation", {}, {}},
+    };
+}
+
+const ServiceCode* find_code(const std::vector<ServiceCode>& codes, const QString& code)
+{
+    const QString wanted = code.trimmed();
+    const auto found = std::ranges::find(codes, wanted, &ServiceCode::code);
+    return found == codes.end() ? nullptr : &*found;
+}
+
+bool earlier_case_open(const Table& snapshot, int kind, const CaseKeys& keys, GuardRule rule)
+{
+    const auto [insert, remove] = codes_of(kind);
+    return snapshot.count_if([&](const TableRow& row) {
+        const QString code = row["Sluzba"].trimmed();
+        return row["Radek"].integer() < keys.Radek && !row["isOK"].logical() &&
+               (rule == GuardRule::viewer || row["Poradi"].integer() < 20) && (code == insert || code == remove) &&
+               same_case(row, kind, keys, rule);
+    }) > 0;
+}
+
+bool stamp_allows_run(const QString& stamp, DateTime now)
+{
+    return std::llabs(leading_integer(digits(now)) - leading_integer(stamp.trimmed())) >= 1800;
+}
+
+bool reference_data_stale(const QString& stored, Date today)
+{
+    const qint64 date = leading_integer(stored.trimmed());
+    return date == 0 || date + 90 < leading_integer(digits(today));
+}
+
+} // namespace zur

@@ -1,0 +1,93 @@
+#pragma once
+
+// The request queue ZUR.DBF: every event that is to reach ZUR is first a row of it, shared by all workstations of the
+// dealer. This file holds its layouts, the retry rule, the service codes and the ordering guards, as functions of
+// values; the panel (panel/panel_base.h) opens the table and writes it.
+
+#include "platform/tables/table.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace zur {
+
+class PanelBase;
+
+/// The queue table under the data root.
+inline constexpr QStringView queue_file = u"016\\FREE\\ZUR.DBF";
+
+/// The layout in which the host's installation makes ZUR.DBF. The component relies on the names, not on the order or
+/// the widths, and `cesta_dat` may be missing.
+extern const Layout queue_layout;
+
+/// `c_ZUR`: a snapshot of queue rows, with every field of the queue table `queue`, the row's record number `Radek`
+/// and its display label `cSluzba`.
+Layout snapshot_layout(const Layout& queue);
+
+/// The attempt count and the finish flag of a row after a failed attempt with `ErrorCode`. -99 (no reply) counts no
+/// attempt; a row that fails with 20 or more counted attempts is given up.
+struct Attempt {
+    int Poradi = 0;
+    bool isOK = false;
+
+    bool operator==(const Attempt&) const = default;
+};
+Attempt after_failure(Attempt before, qint64 ErrorCode);
+
+/// The kinds of business case, as the ordering guards number them.
+namespace case_kinds {
+constexpr int newcar = 0;
+constexpr int order = 3;
+constexpr int usedcar = 11;
+constexpr int counter_sale = 12;
+constexpr int rental = 13;
+constexpr int newcar2 = 20;
+constexpr int order2 = 23;
+} // namespace case_kinds
+
+/// How the panel sends one kind of queue row.
+struct ServiceCode {
+    /// The three letters in `Sluzba`.
+    QString code;
+    /// `cSluzba`: what the viewers show.
+    QString label;
+    /// The business-case kind whose ordering guard is asked before a send; none for the other codes.
+    std::optional<int> kind;
+    /// The panel's send method, which closes or fails the row. Empty while the code has none: a send of such a row
+    /// then counts as a failed attempt.
+    std::function<void(PanelBase&)> send;
+};
+
+/// Every code that the component writes or sends, with the send methods that exist.
+std::vector<ServiceCode> service_codes();
+
+/// The entry of `code` (trimmed); null when the table has none.
+const ServiceCode* find_code(const std::vector<ServiceCode>& codes, const QString& code);
+
+/// The keys of the row whose send the ordering guard judges.
+struct CaseKeys {
+    int Radek = 0;
+    qint64 Z_ID = 0;
+    qint64 V_ID = 0;
+    QString CZAK;
+};
+
+/// Whose guard judges: the runner's counts only rows with fewer than 20 attempts and knows a new car of interface
+/// version 2 by its car and customer; the viewer's counts every open row and knows it by its document.
+enum class GuardRule { runner, viewer };
+
+/// `kontrola_idbc` as a question: whether an open row of the same case and of the kind's two codes stands before
+/// `row` in `snapshot`, so that `row` must wait.
+bool earlier_case_open(const Table& snapshot, int kind, const CaseKeys& row, GuardRule rule);
+
+/// The run-time stamp CDBtime.log holds the time of the last run as YYYYMMDDhhmmss: a run may start when `now`,
+/// written the same way, differs from it by 1800 or more as numbers (18 minutes within one clock hour, any time in
+/// another hour).
+bool stamp_allows_run(const QString& stamp, DateTime now);
+
+/// The date of the last reference-data update, ZUR_UPG.LOG, is stale when it reads as 0, or as a number that plus 90
+/// is less than `today` written YYYYMMDD.
+bool reference_data_stale(const QString& stored, Date today);
+
+} // namespace zur

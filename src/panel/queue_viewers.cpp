@@ -1,0 +1,162 @@
+#include "panel/queue_viewers.h"
+
+#include "panel/host_panel.h"
+#include "panel/shown_boxes.h"
+
+namespace zur {
+namespace {
+
+struct Filter {
+    QString caption;
+    QString tip;
+    QStringList codes;
+};
+
+const Filter filters[] = {
+    {"Všechno", {}, {}},
+    {"IBC2 - 3", "IBC2 3 - SERVIS Sluzba = 'I23'", {"I23"}},
+    {"DBC - 3", "DBC2 3 - SERVIS Sluzba = 'D23'", {"D23"}},
+    {"IBC2 - 0", "IBC2 0 - SALON  Sluzba = 'I20'", {"I20"}},
+    {"DBC2 - 0", "DBC2 0 - SALON Sluzba = 'D20'", {"D20"}},
+    {"IBC2 - 12", "IBC2 12 - PRODEJ Sluzba = 'I12'", {"I12"}},
+    {"DBC2 - 12", "DBC2 12 - PRODEJ Sluzba = 'D12'", {"D12"}},
+    {"IBC2 - 11", "IBC2 11 - OJETÉ VOZY Sluzba = 'I11'", {"I11"}},
+    {"DBC2 - 11", "DBC2 11 - OJETÉ VOZY Sluzba = 'D11'", {"D11"}},
+    {"IBC2 - 13", "IBC2 13 - PUJČOVNA Sluzba = 'I13'", {"I13"}},
+    {"DBC2 - 13", "DBC2 13 - PUJČOVNA Sluzba = 'D13'", {"D13"}},
+    {"UCL", "UpdateCarLocation - Sluzba = 'UCL'", {"UCL"}},
+    {"CUCL", {}, {"CCL", "CUC"}},
+    {"IUC", "InsertUpdateCustomer - Sluzba = 'IUC'", {"IUC"}},
+    {"IUV", "InsertUpdateCar - Sluzba = 'IUV'", {"IUV"}},
+    {"ACC", "AssignCarToCustomer - Sluzba = 'ACC'", {"ACC"}},
+};
+
+GridColumn number_column(const QString& caption, const QString& field)
+{
+    GridColumn shown = column(caption, field);
+    shown.number = true;
+    return shown;
+}
+
+} // namespace
+
+QueueViewer::QueueViewer(zur_info& panel, const Table& snapshot, const QString& name)
+    : Window{panel.workstation.desktop, name, "Nezpracované požadavky"},
+      panel_{panel},
+      snapshot_{snapshot},
+      grid_{"grdZUR",
+            snapshot,
+            {column("Zadáno", "DT_ADD"), column("Služba", "cSluzba"), number_column("Vozidlo", "V_ID"),
+             number_column("Chyba", "ErrorCode"), column("Chyba", "ErrorMess"), column("Chyba", "dt_err")}}
+{
+}
+
+void QueueViewer::build(const LayoutItem& options, const LayoutItem& actions)
+{
+    const auto field = [this](const QString& name) {
+        return [this, name] {
+            const Value value = snapshot_[name];
+            if (snapshot_.eof())
+                return QString{};
+            if (value.is_date_time())
+                return display(value.date_time());
+            return value.trimmed();
+        };
+    };
+    set_body(Column{
+        Banner{heading("Nezpracované procesy")},
+        options,
+        grid_,
+        Row{
+            Group{"Požadavek", Column{ShownBox{"txtUZ_ADD", field("UZ_ADD")}.caption("Uživatel").width(10),
+                                      ShownBox{"txtDT_ADD", field("DT_ADD")}.caption("Čas").width(20)}},
+            Group{"Neúspěch", Row{Column{ShownBox{"txtUz_err", field("Uz_err")}.caption("Uživatel").width(10),
+                                         ShownBox{"txtdt_err", field("dt_err")}.caption("Čas").width(20)},
+                                  ShownLines{"edtErrorMess", field("ErrorMess")}}}
+                .wide(),
+        },
+        Cells{
+            {ShownBox{"txtZ_ID", field("Z_ID")}.caption("Zakaznik ID").width(12),
+             ShownBox{"txtV_ID", field("V_ID")}.caption("Vozidlo ID").width(12),
+             ShownBox{"txtCZAK", field("CZAK")}.caption("Zakázka").width(20)},
+            {ShownBox{"txtID_Dokl", field("ID_DOkl")}.caption("Doklad ID").width(12),
+             ShownBox{"txtPoradi", field("Poradi")}.caption("Opakováno").width(12),
+             ShownBox{"txtlastcom", field("lastcom")}.caption("Poslední pokus").width(20)},
+        },
+        Row{Stretch{}, actions, exit_button()},
+    });
+    grid_->setFocus();
+}
+
+frm_ukazseznam::frm_ukazseznam(zur_info& panel, const Table& snapshot) : QueueViewer{panel, snapshot, "frm_ukazseznam"}
+{
+    snapshot_.set_filter([](const TableRow& row) { return !row["isOK"].logical(); });
+    snapshot_.go_top();
+    build({}, button("cmdZpracuj", "Zpracuj", [this] { Zpracuj(); }).enabled_when([this] {
+        return !snapshot_.eof() && !snapshot_["Sluzba"].trimmed().isEmpty();
+    }));
+}
+
+void frm_ukazseznam::Zpracuj()
+{
+    panel_.Automat = false;
+    const TableRow row = snapshot_.row();
+    panel_._Z_ID = row["Z_ID"].integer();
+    panel_._V_ID = row["V_ID"].integer();
+    panel_._CZAK = row["CZAK"].trimmed();
+    panel_._Radek = static_cast<int>(row["Radek"].integer());
+    panel_._Sluzba = row["Sluzba"].trimmed();
+    panel_._ID_DOkl = row["ID_DOkl"].integer();
+    panel_._AddParam = row["AddParam"].trimmed();
+    panel_._CESTA_DATA = row.has_field("cesta_dat") ? row["cesta_dat"].trimmed() : QString{};
+    Z_ID = panel_._Z_ID;
+    V_ID = panel_._V_ID;
+    Czak = panel_._CZAK;
+    _Radek = panel_._Radek;
+    _ID_DOKL = panel_._ID_DOkl;
+    _CESTA_DATA = panel_._CESTA_DATA;
+
+    // Nothing in the window can be used while the row is sent.
+    setEnabled(false);
+    const ServiceCode* code = find_code(panel_.codes, panel_._Sluzba);
+    if (code && (!code->kind || kontrola_idbc(*code->kind)))
+        panel_.send_row(*code);
+    // The next row sent here must not inherit this one's data folder or ids.
+    panel_._after_reset_param_all();
+
+    snapshot_.go_top();
+    Czak.clear();
+    _CESTA_DATA.clear();
+    _Radek = 0;
+    V_ID = Z_ID = _ID_DOKL = 0;
+    setEnabled(true);
+    panel_.Automat = false;
+}
+
+bool frm_ukazseznam::kontrola_idbc(int kind)
+{
+    if (!earlier_case_open(snapshot_, kind, {_Radek, Z_ID, V_ID, Czak}, GuardRule::viewer))
+        return true;
+    desktop().message("Není vyřešen předešlý případ", Icon::stop, "ZUR", 1s);
+    return false;
+}
+
+frm_ukaz20::frm_ukaz20(zur_info& panel, const Table& snapshot) : QueueViewer{panel, snapshot, "frm_ukaz20"}
+{
+    std::vector<OptionGroup::Option> options;
+    for (const Filter& filter : filters)
+        options.push_back({filter.caption, filter.tip});
+    build(OptionGroup{"opgSluzba", options, 8, [this](int number) { choose(number); }}, {});
+}
+
+void frm_ukaz20::choose(int number)
+{
+    const QStringList codes = filters[number - 1].codes;
+    if (codes.isEmpty())
+        snapshot_.set_filter({});
+    else
+        snapshot_.set_filter([codes](const TableRow& row) { return codes.contains(row["Sluzba"].trimmed()); });
+    snapshot_.go_top();
+}
+
+} // namespace zur

@@ -1,0 +1,110 @@
+#include "tests/panel/panel_fixture.h"
+#include "tests/platform/tables/other_process.h"
+
+namespace zur {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Send : public PanelTest {
+protected:
+    Send() { mount(); }
+
+    /// Puts the row into the context, as the runner does, and sends it; whether the row was taken.
+    bool send(int recno)
+    {
+        const TableRow row = queue().row(recno);
+        panel_->_after_reset_param_all();
+        panel_->_Radek = recno;
+        panel_->_Sluzba = row["Sluzba"].trimmed();
+        panel_->_Z_ID = row["Z_ID"].integer();
+        panel_->_V_ID = row["V_ID"].integer();
+        panel_->_CZAK = row["CZAK"].trimmed();
+        return panel_->send_row(*find_code(panel_->codes, panel_->_Sluzba));
+    }
+};
+
+TEST_F(Send, ARowThatAnotherProcessIsSendingIsPassedOverUntilThatProcessDies)
+{
+    const int row = queued("IUV", {{"V_ID", 8}});
+    int sends = 0;
+    send_with("IUV", [&](PanelBase& panel) {
+        ++sends;
+        reporting()(panel);
+    });
+    OtherProcess other{[&](const OtherProcess::Side& test) {
+        send_with("IUV", [&](PanelBase&) {
+            test.say("sending");
+            test.hear(); // killed here, in the middle of its send
+        });
+        send(row);
+    }};
+    ASSERT_EQ(other.hear(), "sending");
+
+    EXPECT_FALSE(send(row));
+    EXPECT_EQ(sends, 0);
+    EXPECT_EQ(queue().row(row)["Poradi"].integer(), 0);
+    EXPECT_TRUE(queue().row(row)["lastcom"].empty()) << "nothing recorded";
+
+    other.kill();
+    other.wait();
+    EXPECT_FALSE(queue().row(row)["isOK"].logical()) << "still open, and readable";
+    EXPECT_TRUE(send(row));
+    EXPECT_EQ(sends, 1);
+    EXPECT_TRUE(queue().row(row)["isOK"].logical());
+}
+
+TEST_F(Send, ARowIsReadAgainBeforeItIsSent)
+{
+    const int finished = queued("IUC", {{"Z_ID", 11}});
+    const int built = queued("I23", {{"CZAK", "Z7"}});
+    int sends = 0;
+    QString payload;
+    qint64 customer = 0;
+    send_with("IUC", [&](PanelBase&) { ++sends; });
+    send_with("I23", [&](PanelBase& panel) {
+        payload = panel._AddParam;
+        customer = panel._Z_ID;
+        panel.close_record();
+    });
+    // Meanwhile another workstation has sent the first and built the case of the second.
+    queue().update(finished, {{"isOK", true}, {"Poradi", 1}});
+    queue().update(built, {{"Z_ID", 55}, {"AddParam", "<case/>"}});
+
+    EXPECT_FALSE(send(finished));
+    EXPECT_EQ(sends, 0);
+    EXPECT_EQ(queue().row(finished)["Poradi"].integer(), 1);
+
+    EXPECT_TRUE(send(built));
+    EXPECT_EQ(payload, "<case/>");
+    EXPECT_EQ(customer, 55);
+    EXPECT_TRUE(queue().row(built)["isOK"].logical());
+}
+
+TEST_F(Send, ACodeWithoutASenderAndAnErrorInsideASendCountAsFailedAttempts)
+{
+    const int unsent = queued("I11", {{"CZAK", "OJ-5"}});
+    const int raising = queued("IUC", {{"Z_ID", 11}});
+    const int recorded = queued("IUV", {{"V_ID", 12}});
+    send_with("IUC", [](PanelBase&) { throw Error{errors::file_not_found, "Soubor Quelvo.dbf nebyl nalezen"}; });
+    send_with("IUV", [](PanelBase& panel) {
+        reporting(-5, "Neplatný VIN")(panel);
+        throw Error{errors::unexpected, "after the record"};
+    });
+
+    EXPECT_TRUE(send(unsent));
+    EXPECT_TRUE(send(raising));
+    EXPECT_TRUE(send(recorded));
+
+    const auto failure = [&](int recno) {
+        const TableRow row = queue().row(recno);
+        return std::make_tuple(row["Poradi"].integer(), row["ErrorCode"].integer(), row["ErrorMess"].text());
+    };
+    EXPECT_EQ(failure(unsent), std::make_tuple(1, -1, QString{"Služba I11 nemá odesílací metodu"}));
+    EXPECT_EQ(failure(raising), std::make_tuple(1, 1, QString{"Soubor Quelvo.dbf nebyl nalezen"}));
+    EXPECT_EQ(failure(recorded), std::make_tuple(1, -5, QString{"Neplatný VIN"}));
+}
+
+} // namespace
+} // namespace zur

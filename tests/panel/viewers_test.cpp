@@ -1,0 +1,214 @@
+#include "panel/queue_viewers.h"
+#include "tests/panel/panel_fixture.h"
+
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTableView>
+
+namespace zur {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Viewers : public PanelTest {
+protected:
+    Viewers() { mount(); }
+
+    /// What the grid shows: each row's service label and error message.
+    static QStringList listed(Window& window)
+    {
+        const QAbstractItemModel& model = *window.findChild<QTableView*>("grdZUR")->model();
+        QStringList rows;
+        for (int row = 0; row < model.rowCount(); ++row)
+            rows << model.index(row, 1).data().toString() + " | " + model.index(row, 4).data().toString();
+        return rows;
+    }
+
+    static QString shown(Window& window, const QString& box)
+    {
+        return window.findChild<QLineEdit*>(box)->text();
+    }
+
+    static QPushButton* send_button(Window& window) { return window.findChild<QPushButton*>("cmdZpracuj"); }
+};
+
+TEST_F(Viewers, TheUnsentListSendsARowByHand)
+{
+    queued("IUC", {{"Z_ID", 11}, {"Poradi", 2}, {"ErrorCode", -5}, {"ErrorMess", "Neznámý zákazník"},
+                   {"Uz_err", 5}, {"dt_err", DateTime{2024, 7, 1, 11, 0, 0}}});
+    queued("I20", {{"CZAK", "I_5"}, {"isOK", true}});
+    queued("I11", {{"CZAK", "OJ-5"}, {"cesta_dat", "C:\\Quelvo"}});
+    queued("XYZ", {{"V_ID", 3}});
+    QStringList seen_by_sender;
+    send_with("IUC", [&](PanelBase& panel) {
+        seen_by_sender << QString{"Automat %1"}.arg(panel.Automat);
+        panel.ZUR_CustID = 900;
+        panel.close_record();
+    });
+    send_with("I11", [&](PanelBase& panel) {
+        seen_by_sender << panel._CESTA_DATA;
+        panel.ZUR_CarID = 31;
+        reporting(-95, "Chyba služby")(panel);
+    });
+    QStringList before;
+    QStringList after_first;
+    QStringList after_second;
+    bool can_send_at_end = true;
+    user.on("frm_ukazseznam", [&](Window& window) {
+        before = listed(window);
+        EXPECT_EQ(shown(window, "txtZ_ID"), "11");
+        EXPECT_EQ(shown(window, "txtPoradi"), "2");
+        EXPECT_EQ(shown(window, "txtdt_err"), "01.07.2024 11:00:00");
+        EXPECT_EQ(window.findChild<QPlainTextEdit*>("edtErrorMess")->toPlainText(), "Neznámý zákazník");
+        QTest::mouseClick(send_button(window), Qt::LeftButton);
+        after_first = listed(window);
+        EXPECT_EQ(shown(window, "txtCZAK"), "OJ-5") << "on the first row again";
+        QTest::mouseClick(send_button(window), Qt::LeftButton);
+        after_second = listed(window);
+        window.findChild<QTableView*>("grdZUR")->selectRow(1);
+        QTest::mouseClick(send_button(window), Qt::LeftButton); // a code without a table entry sends nothing
+        can_send_at_end = send_button(window)->isEnabled();
+    });
+    user.choose("Dosud nezpracované");
+
+    panel_->Click();
+
+    EXPECT_THAT(before, ElementsAre("InsertUpdateCustomer | Neznámý zákazník", R"(IBC2 "11 - OJETÉ VOZY" | )", " | "));
+    EXPECT_THAT(after_first, ElementsAre(R"(IBC2 "11 - OJETÉ VOZY" | )", " | "));
+    EXPECT_THAT(after_second, ElementsAre(R"(IBC2 "11 - OJETÉ VOZY" | Chyba služby)", " | "));
+    EXPECT_THAT(seen_by_sender, ElementsAre("Automat 0", "C:\\Quelvo"));
+    EXPECT_TRUE(can_send_at_end);
+    EXPECT_EQ(queue().row(1)["ZUR_CustID"].integer(), 900);
+    EXPECT_EQ(queue().row(3)["Poradi"].integer(), 1);
+    EXPECT_TRUE(queue().row(4)["lastcom"].empty());
+    EXPECT_EQ(panel_->_CESTA_DATA, "");
+    EXPECT_EQ(panel_->ZUR_CarID, 0);
+    EXPECT_FALSE(host.tables.is_open("c_ZUR"));
+    EXPECT_FALSE(host.tables.is_open("ZUR"));
+}
+
+TEST_F(Viewers, SendingTheOnlyRowEmptiesTheList)
+{
+    queued("IUV", {{"V_ID", 8}});
+    send_with("IUV", reporting());
+    bool enabled_before = false;
+    bool enabled_after = true;
+    int rows_after = -1;
+    user.on("frm_ukazseznam", [&](Window& window) {
+        enabled_before = send_button(window)->isEnabled();
+        QTest::mouseClick(send_button(window), Qt::LeftButton);
+        rows_after = static_cast<int>(listed(window).size());
+        enabled_after = send_button(window)->isEnabled();
+    });
+    user.choose("Dosud nezpracované");
+
+    panel_->Click();
+
+    EXPECT_TRUE(enabled_before);
+    EXPECT_EQ(rows_after, 0);
+    EXPECT_FALSE(enabled_after);
+}
+
+TEST_F(Viewers, TheViewersGuardKeepsTheRowsOfACaseInOrder)
+{
+    queued("I23", {{"CZAK", "Z7"}, {"Poradi", 20}});
+    queued("D23", {{"CZAK", "Z7"}});
+    queued("I20", {{"CZAK", "I_5"}, {"V_ID", 9}, {"Z_ID", 4}});
+    queued("D20", {{"CZAK", "I_6"}, {"V_ID", 9}, {"Z_ID", 4}});
+    int sends = 0;
+    send_with("D23", [&](PanelBase&) { ++sends; });
+    send_with("D20", [&](PanelBase&) { ++sends; });
+    user.on("frm_ukazseznam", [&](Window& window) {
+        auto* grid = window.findChild<QTableView*>("grdZUR");
+        for (const int row : {1, 3}) {
+            grid->selectRow(row);
+            QTest::mouseClick(send_button(window), Qt::LeftButton);
+        }
+    });
+    user.choose("Dosud nezpracované");
+
+    panel_->Click();
+
+    EXPECT_EQ(sends, 0);
+    EXPECT_THAT(user.box_texts(), ElementsAre("Není vyřešen předešlý případ", "Není vyřešen předešlý případ"));
+}
+
+TEST_F(Viewers, TheGuardsKnowACaseByItsKind)
+{
+    using namespace case_kinds;
+    struct Case {
+        const char* name;
+        QString earlier;
+        Record keys;
+        int kind;
+        CaseKeys later;
+        bool runner_waits;
+        bool viewer_waits;
+    };
+    const Case cases[] = {
+        {"order, either code", "I23", {{"CZAK", "Z7 "}}, order2, {2, 0, 0, "Z7"}, true, true},
+        {"another order", "I23", {{"CZAK", "Z8"}}, order2, {2, 0, 0, "Z7"}, false, false},
+        {"20 attempts hold only the viewer", "I23", {{"CZAK", "Z7"}, {"Poradi", 20}}, order2, {2, 0, 0, "Z7"},
+         false, true},
+        {"another kind's codes", "I12", {{"CZAK", "Z7"}}, order2, {2, 0, 0, "Z7"}, false, false},
+        {"a finished row", "I13", {{"CZAK", "R1"}, {"isOK", true}}, rental, {2, 0, 0, "R1"}, false, false},
+        {"new car, same document", "I20", {{"CZAK", "I_5"}}, newcar2, {2, 9, 4, "I_5"}, false, true},
+        {"new car, same car and customer", "I20", {{"CZAK", "I_5"}, {"V_ID", 4}, {"Z_ID", 9}}, newcar2,
+         {2, 9, 4, "I_6"}, true, true},
+        {"new cars not built yet", "I20", {{"CZAK", "I_5"}}, newcar2, {2, 0, 0, "I_6"}, true, false},
+        {"version 1 new car", "IB0", {{"V_ID", 4}, {"Z_ID", 9}}, newcar, {2, 9, 4, ""}, true, true},
+        {"a later row", "IB3", {{"CZAK", "Z7"}}, order, {0, 0, 0, "Z7"}, false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Table snapshot{snapshot_layout(queue_layout)};
+        snapshot.append(Record{{"Sluzba", each.earlier}, {"Radek", 1}}.merge(each.keys));
+        EXPECT_EQ(earlier_case_open(snapshot, each.kind, each.later, GuardRule::runner), each.runner_waits);
+        EXPECT_EQ(earlier_case_open(snapshot, each.kind, each.later, GuardRule::viewer), each.viewer_waits);
+    }
+}
+
+TEST_F(Viewers, TheNeverSentListFiltersByCode)
+{
+    queued("UCL", {{"V_ID", 1}, {"Poradi", 20}, {"isOK", true}});
+    queued("CCL", {{"V_ID", 2}, {"Poradi", 20}, {"isOK", true}, {"dt_OK", DateTime{2024, 7, 1, 8, 0, 0}}});
+    queued("CUC", {{"V_ID", 3}, {"Poradi", 20}});
+    queued("IUC", {{"Z_ID", 4}, {"Poradi", 19}});
+    queued("IB3", {{"CZAK", "Z1"}, {"Poradi", 20}, {"isOK", true}});
+    std::vector<QStringList> lists;
+    QString tip;
+    user.on("frm_ukaz20", [&](Window& window) {
+        EXPECT_EQ(send_button(window), nullptr);
+        lists.push_back(listed(window));
+        auto* cancels = window.findChild<QRadioButton*>("Option13");
+        EXPECT_EQ(cancels->text(), "CUCL");
+        QTest::mouseClick(cancels, Qt::LeftButton);
+        lists.push_back(listed(window));
+        tip = window.findChild<QRadioButton*>("Option4")->toolTip();
+        QTest::mouseClick(window.findChild<QRadioButton*>("Option1"), Qt::LeftButton);
+        lists.push_back(listed(window));
+    });
+    user.choose("Nikdy neodeslané");
+
+    panel_->Click();
+
+    const QStringList all{"UpdateCarLocation | ", "CancelUpdateCarLocation | ", "CancelUpdateCarLocation | ",
+                          R"(InsertBussinesCase "3" | )"};
+    EXPECT_THAT(lists, ElementsAre(all, QStringList{"CancelUpdateCarLocation | ", "CancelUpdateCarLocation | "}, all));
+    EXPECT_EQ(tip, "IBC2 0 - SALON  Sluzba = 'I20'");
+}
+
+TEST_F(Viewers, NothingOpensWithoutTheQueue)
+{
+    remove_file(queue_path());
+    user.choose("Dosud nezpracované");
+
+    panel_->Click();
+
+    EXPECT_THAT(user.windows(), IsEmpty());
+    EXPECT_EQ(panel_->state_colour(), panel_colours::queue_unavailable);
+}
+
+} // namespace
+} // namespace zur

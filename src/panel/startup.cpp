@@ -21,6 +21,7 @@ void addcdb::DO()
         zur_info* panel = zur_info::create(workstation_);
         if (!panel)
             return;
+        panel->open_console = open_console;
         const std::optional<Error> test = guarded([&] {
             if (!panel->TestCert()) {
                 panel->set_state_colour(panel_colours::failed);

@@ -4,6 +4,7 @@
 
 #include "workstation/workstation.h"
 
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -21,6 +22,9 @@ public:
     /// that has not been updated for long. The host learns whether it worked from `workstation.goZUR`; whatever goes
     /// wrong unforeseen goes to the host's error handler and into `cErrorMessage`.
     void DO();
+
+    /// Handed to the panel as its `open_console`, before the reminder may need it.
+    std::function<void(int page)> open_console;
 
     // What the host's plug-in protocol reads. The component writes only `cErrorMessage`.
 

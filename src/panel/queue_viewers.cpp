@@ -47,7 +47,7 @@ QueueViewer::QueueViewer(zur_info& panel, const Table& snapshot, const QString& 
       grid_{"grdZUR",
             snapshot,
             {column("Zadáno", "DT_ADD"), column("Služba", "cSluzba"), number_column("Vozidlo", "V_ID"),
-             number_column("Chyba", "ErrorCode"), column("Chyba", "ErrorMess"), column("Chyba", "dt_err")}}
+             number_column("Chyba", "ErrorCode"), column("Chyba", "dt_err"), column("Chyba", "ErrorMess")}}
 {
 }
 

@@ -24,11 +24,11 @@ ShownBox ShownBox::width(int characters) const
 }
 
 ShownLines::ShownLines(const QString& name, const Live<QString>& text)
-    : Control{new QPlainTextEdit, Qt::Horizontal | Qt::Vertical}
+    : Control{new QPlainTextEdit, Qt::Horizontal}
 {
     (*this)->setObjectName(name);
     (*this)->setReadOnly(true);
-    (*this)->setMinimumHeight(60);
+    (*this)->setFixedHeight(4 * QFontMetrics{(*this)->font()}.lineSpacing() + 8);
     set_background(**this, colours::read_only);
     bind(text, [](QPlainTextEdit& box, const QString& value) {
         if (box.toPlainText() != value)

@@ -115,6 +115,8 @@ TableGrid::TableGrid(const QString& name, const Table& table, std::vector<GridCo
             if (at != recnos.end())
                 view.selectRow(static_cast<int>(at - recnos.begin()));
             view.resizeColumnsToContents();
+            if (const int last = model->columnCount({}) - 1; last >= 0)
+                view.horizontalHeader()->setSectionResizeMode(last, QHeaderView::Stretch);
         },
         RefreshOrder::tables);
 }

@@ -21,7 +21,7 @@ protected:
         const QAbstractItemModel& model = *window.findChild<QTableView*>("grdZUR")->model();
         QStringList rows;
         for (int row = 0; row < model.rowCount(); ++row)
-            rows << model.index(row, 1).data().toString() + " | " + model.index(row, 4).data().toString();
+            rows << model.index(row, 1).data().toString() + " | " + model.index(row, 5).data().toString();
         return rows;
     }
 

@@ -55,6 +55,46 @@ TEST_F(Send, ARowThatAnotherProcessIsSendingIsPassedOverUntilThatProcessDies)
     EXPECT_TRUE(queue().row(row)["isOK"].logical());
 }
 
+TEST_F(Send, AProcessKilledAtAnyMomentLeavesEveryWrittenEventOpenOrSent)
+{
+    send_with("UCL", reporting());
+    for (const int heard : {1, 4, 9, 16}) {
+        SCOPED_TRACE(heard);
+        create_table_file(queue_path(), queue_layout);
+        OtherProcess other{[&](const OtherProcess::Side& test) {
+            for (int car = 1;; ++car) {
+                panel_->_after_reset_param_all();
+                panel_->_Sluzba = "UCL";
+                panel_->_V_ID = car;
+                panel_->_AddParam = QString{"<c_UCL><v_id>%1</v_id></c_UCL>"}.arg(car);
+                if (!panel_->write_record())
+                    return;
+                test.say("written");
+                panel_->send_row(*find_code(panel_->codes, "UCL"));
+                test.say("sent");
+            }
+        }};
+        int written = 0;
+        int sent = 0;
+        for (int line = 0; line < heard * 2; ++line)
+            (other.hear() == "written" ? written : sent)++;
+        other.kill();
+        other.wait();
+
+        const Table table = queue();
+        EXPECT_GE(table.count(), written);
+        for (const TableRow& row : table.rows()) {
+            EXPECT_EQ(row["AddParam"].text(), QString{"<c_UCL><v_id>%1</v_id></c_UCL>"}.arg(row["V_ID"].integer()));
+            const bool is_sent = row["isOK"].logical() && !row["dt_OK"].empty() && row["Poradi"].integer() == 1;
+            const bool is_open = !row["isOK"].logical() && row["Poradi"].integer() == 0;
+            EXPECT_TRUE(is_sent || is_open) << row.number();
+            if (row.number() <= sent) {
+                EXPECT_TRUE(is_sent) << row.number();
+            }
+        }
+    }
+}
+
 TEST_F(Send, ARowIsReadAgainBeforeItIsSent)
 {
     const int finished = queued("IUC", {{"Z_ID", 11}});

@@ -6,6 +6,8 @@
 #include "platform/core/scoped.h"
 #include "transport/block_window.h"
 
+#include <QMouseEvent>
+
 namespace zur {
 namespace {
 
@@ -145,6 +147,12 @@ bool zur_info::kontrola_idbc(int kind)
         return true;
     workstation.desktop.message("Není vyřešen předešlý případ", Icon::stop, "ZUR", 1s);
     return false;
+}
+
+void zur_info::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        handle_input(*this, [this] { Click(); });
 }
 
 void zur_info::Click()

@@ -46,6 +46,10 @@ public:
     Label Image1;
     Label lblPocet;
 
+protected:
+    /// A click on the panel opens its shortcut menu, as one on its caption does.
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     explicit zur_info(Workstation& workstation);
 

@@ -23,8 +23,7 @@ ShownBox ShownBox::width(int characters) const
     return *this;
 }
 
-ShownLines::ShownLines(const QString& name, const Live<QString>& text)
-    : Control{new QPlainTextEdit, Qt::Horizontal}
+ShownLines::ShownLines(const QString& name, const Live<QString>& text) : Control{new QPlainTextEdit, Qt::Horizontal}
 {
     (*this)->setObjectName(name);
     (*this)->setReadOnly(true);

@@ -27,7 +27,10 @@ TEST_F(CertificateTest, TestsTheLastCertificateWhoseNameBeginsWithTheSettings)
     const Validity expired{{2023, 1, 1, 0, 0, 0}, {2024, 7, 1, 23, 59, 59}};
     const Validity from_tomorrow{{2024, 7, 3, 0, 0, 0}, {2026, 7, 3, 0, 0, 0}};
     const Case cases[] = {
-        {"a longer name matches", "Autocentrum", {{"Autocentrum Říčany", long_valid}}, true,
+        {"a longer name matches",
+         "Autocentrum",
+         {{"Autocentrum Říčany", long_valid}},
+         true,
          {"\n\n   Certifikát je platný ještě  183 dnů    \n\n"}},
         {"valid to the end of today",
          "Autocentrum",
@@ -49,11 +52,20 @@ TEST_F(CertificateTest, TestsTheLastCertificateWhoseNameBeginsWithTheSettings)
          {"Certifikát není platný od  03.07.2026\nInformujte o této skutečnosti svého správce systému a společnost "
           "KVOR!",
           Icon::stop, "ZUR", 100s}},
-        {"none of that name", "Autocentrum Brno", {{"Autocentrum Říčany", long_valid}}, false,
+        {"none of that name",
+         "Autocentrum Brno",
+         {{"Autocentrum Říčany", long_valid}},
+         false,
          {"Certifikát nebyl nalezen", Icon::information, "ZUR", 3s}},
-        {"no name", "", {{"Autocentrum Říčany", long_valid}}, false,
+        {"no name",
+         "",
+         {{"Autocentrum Říčany", long_valid}},
+         false,
          {"Není vybrán certifikát", Icon::information, "ZUR", 3s}},
-        {"no store", "Autocentrum", {}, false,
+        {"no store",
+         "Autocentrum",
+         {},
+         false,
          {"Není nainstalována třída CAPICOM pro zjištění certifikátu", Icon::information, "ZUR", 3s}},
     };
     zur_info& panel = mount();

@@ -21,7 +21,7 @@ namespace zur {
 using namespace fields;
 
 /// The settings table as the host's installation makes it.
-inline const Layout nastlirn_layout{numeric("f_id", 5),       text("OrgId", 10),    text("ClientId", 32),
+inline const Layout nastlirn_layout{numeric("f_id", 5),     text("OrgId", 10),    text("ClientId", 32),
                                     text("Certificat", 60), text("p_korvel", 10), numeric("p_flags", 3),
                                     numeric("npc", 5)};
 
@@ -83,10 +83,7 @@ protected:
 
     /// A file under the host's folders, on this machine.
     QString data_file(const QString& rest) const { return native_path(join_path(host.system.cfn_dataroot, rest)); }
-    QString system_file(const QString& rest) const
-    {
-        return native_path(join_path(host.system.cfn_systemroot, rest));
-    }
+    QString system_file(const QString& rest) const { return native_path(join_path(host.system.cfn_systemroot, rest)); }
     QString queue_path() const { return data_file("016\\FREE\\ZUR.DBF"); }
 
     Table settings_table() const

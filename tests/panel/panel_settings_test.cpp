@@ -52,14 +52,29 @@ TEST_F(PanelSettings, RefusesWithoutAUsableRow)
     };
     const auto settings_path = data_file("016\\free\\NastLirn.dbf");
     const Case cases[] = {
-        {"no client id", [&] { settings_table().update(1, {{"ClientId", ""}}); }, false,
+        {"no client id",
+         [&] {
+             settings_table().update(1, {{"ClientId", ""}});
+         },
+         false,
          {"Nebyl nalezen soubor parametrů spojení"}},
         {"no row of the establishment, told to developers",
-         [&] { settings_table().update(1, {{"f_id", 9}}); },
+         [&] {
+             settings_table().update(1, {{"f_id", 9}});
+         },
          true,
          {"Provozovna není Ferok - NastLirn, 3"}},
-        {"no row of the establishment", [&] { settings_table().update(1, {{"f_id", 9}}); }, false, {}},
-        {"no certificate chosen", [&] { settings_table().update(1, {{"f_id", 3}, {"ClientId", "C1"}, {"Certificat", ""}}); }, true,
+        {"no row of the establishment",
+         [&] {
+             settings_table().update(1, {{"f_id", 9}});
+         },
+         false,
+         {}},
+        {"no certificate chosen",
+         [&] {
+             settings_table().update(1, {{"f_id", 3}, {"ClientId", "C1"}, {"Certificat", ""}});
+         },
+         true,
          {"Není vybrán certifikát"}},
         {"no settings table", [&] { remove_file(settings_path); }, false, {"Nebyl nalezen soubor parametrů spojení"}},
     };
@@ -126,8 +141,8 @@ TEST_F(PanelSettings, AnEstablishmentWithoutAnIdTakesTheFirstRow)
 TEST_F(PanelSettings, InterfaceVersionTwoComesFromTheCompanyOrTheFlags)
 {
     const std::tuple<const char*, Value, bool> cases[] = {
-        {"AC0815", 0, false}, {"AC0815", 1, true}, {"AC0815", 3, true}, {"AC0815", 2, false},
-        {"FER01", 0, true},   {"XFER", 0, false},
+        {"AC0815", 0, false}, {"AC0815", 1, true}, {"AC0815", 3, true},
+        {"AC0815", 2, false}, {"FER01", 0, true},  {"XFER", 0, false},
     };
     zur_info& panel = mount();
     for (const auto& [company, flags, version2] : cases) {
@@ -140,9 +155,9 @@ TEST_F(PanelSettings, InterfaceVersionTwoComesFromTheCompanyOrTheFlags)
 TEST_F(PanelSettings, ATableWithoutFlagsSetsNoBit)
 {
     remove_file(data_file("016\\free\\NastLirn.dbf"));
-    const Table table = create_table_file(
-        data_file("016\\free\\NastLirn.dbf"),
-        Layout{numeric("f_id", 5), text("OrgId", 10), text("ClientId", 32), text("Certificat", 60)});
+    const Table table =
+        create_table_file(data_file("016\\free\\NastLirn.dbf"),
+                          Layout{numeric("f_id", 5), text("OrgId", 10), text("ClientId", 32), text("Certificat", 60)});
     table.append({{"f_id", 3}, {"OrgId", "11111"}, {"ClientId", "C1"}, {"Certificat", certificate_name}});
 
     const zur_info& panel = mount();

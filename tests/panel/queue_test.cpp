@@ -82,8 +82,8 @@ TEST_F(Queue, WritesTheContextAsAnOpenRow)
 TEST_F(Queue, ARowCountsItsAttemptsUntilItIsGivenUp)
 {
     const std::tuple<int, bool, qint64, int, bool> cases[] = {
-        {0, false, -5, 1, false},   {19, false, -5, 20, false}, {20, false, -5, 20, true},
-        {20, false, -99, 20, false}, {3, false, 0, 4, false},   {25, false, 1429, 25, true},
+        {0, false, -5, 1, false},    {19, false, -5, 20, false}, {20, false, -5, 20, true},
+        {20, false, -99, 20, false}, {3, false, 0, 4, false},    {25, false, 1429, 25, true},
     };
     for (const auto& [before, finished, code, after, given_up] : cases)
         EXPECT_EQ(after_failure({before, finished}, code), (Attempt{after, given_up})) << before << ' ' << code;
@@ -148,8 +148,8 @@ TEST_F(Queue, AFailureRecordsItsCodeMessageAndTimeAndClearsTheContext)
     panel_->ErrorCode = -5;
     panel_->ErrorMessage = "Neplatný VIN";
     EXPECT_TRUE(panel_->error_record());
-    EXPECT_THAT(user.boxes(), ElementsAre(Message{"Služba IUV skončila neúspěchem\n-5  Neplatný VIN", Icon::stop,
-                                                  "ZUR", 3s}));
+    EXPECT_THAT(user.boxes(),
+                ElementsAre(Message{"Služba IUV skončila neúspěchem\n-5  Neplatný VIN", Icon::stop, "ZUR", 3s}));
     EXPECT_EQ(panel_->state_colour(), panel_colours::test_mode);
 }
 
@@ -184,7 +184,7 @@ TEST_F(Queue, AnOpenOrderCaseOfVersionOneHoldsTheNextBack)
     queued("DB3", {{"CZAK", "Z2024/8"}, {"Poradi", 20}});
     queued("IB3", {{"CZAK", "Z2024/9"}, {"isOK", true}});
     const std::tuple<QString, QString, bool> cases[] = {
-        {"DB3", "Z2024/7  ", true},  {"IB3", "Z2024/8", false}, {"DB3", "Z2024/9", false},
+        {"DB3", "Z2024/7  ", true}, {"IB3", "Z2024/8", false}, {"DB3", "Z2024/9", false},
         {"I23", "Z2024/7", false},  {"IB3", "Z2024/1", false},
     };
     for (const auto& [code, order, held] : cases) {

@@ -88,10 +88,8 @@ TEST_F(Runner, TicksDuringARunStartNothing)
 TEST_F(Runner, TheStampKeepsRunsApartAndOneThatCannotBeWrittenStopsNothing)
 {
     const std::tuple<QString, DateTime, bool> cases[] = {
-        {"20240702125900", {2024, 7, 2, 13, 0, 0}, true},
-        {"20240702120000", {2024, 7, 2, 12, 17, 59}, false},
-        {"20240702120000", {2024, 7, 2, 12, 18, 0}, true},
-        {"20240702123000", {2024, 7, 2, 12, 20, 0}, false},
+        {"20240702125900", {2024, 7, 2, 13, 0, 0}, true},  {"20240702120000", {2024, 7, 2, 12, 17, 59}, false},
+        {"20240702120000", {2024, 7, 2, 12, 18, 0}, true}, {"20240702123000", {2024, 7, 2, 12, 20, 0}, false},
         {"nesmysl", {2024, 7, 2, 12, 20, 0}, true},
     };
     for (const auto& [written, now, runs] : cases)
@@ -195,9 +193,8 @@ TEST_F(Runner, ALocationUpdateWaitsForTheServiceAndALaterRunSendsIt)
 {
     queued("UCL", {{"V_ID", 12}, {"AddParam", "<c_UCL/>"}});
     send_with("UCL", [this](PanelBase& panel) {
-        const Answer answer =
-            ask(workstation, servlet_request({workstation.settings, panel.identity(), clock.now()}, operations::GetDealers,
-                                             {}));
+        const Answer answer = ask(workstation, servlet_request({workstation.settings, panel.identity(), clock.now()},
+                                                               operations::GetDealers, {}));
         if (answer.completed()) {
             panel.close_record();
             return;

@@ -46,7 +46,8 @@ TEST_F(Startup, MountsThePanelAndNotesTheFirstReferenceDate)
     EXPECT_FALSE(panel.isHidden());
     EXPECT_FALSE(panel.NEFUNGUJE);
     ASSERT_EQ(user.box_texts().size(), 1);
-    EXPECT_TRUE(user.box_texts()[0].contains("\n\n   Certifikát je platný ještě  13331 dnů    \n\n")) << qPrintable(user.box_texts()[0]);
+    EXPECT_TRUE(user.box_texts()[0].contains("\n\n   Certifikát je platný ještě  13331 dnů    \n\n"))
+        << qPrintable(user.box_texts()[0]);
     EXPECT_EQ(read_text_file(reminder_file()), "20240702");
     EXPECT_THAT(pages, IsEmpty());
     EXPECT_EQ(error_text, "");
@@ -55,8 +56,8 @@ TEST_F(Startup, MountsThePanelAndNotesTheFirstReferenceDate)
 TEST_F(Startup, RemindsOfStaleReferenceDataAndOpensTheConsolesImports)
 {
     const std::tuple<QString, Date, bool> due[] = {
-        {"20240131", {2024, 2, 21}, false}, {"20240131", {2024, 2, 22}, true}, {"20240105", {2024, 2, 1}, true},
-        {"20240105", {2024, 1, 31}, false}, {"20240115", {2024, 2, 6}, true}, {"20231215", {2024, 1, 1}, true},
+        {"20240131", {2024, 2, 21}, false},  {"20240131", {2024, 2, 22}, true}, {"20240105", {2024, 2, 1}, true},
+        {"20240105", {2024, 1, 31}, false},  {"20240115", {2024, 2, 6}, true},  {"20231215", {2024, 1, 1}, true},
         {"20231215", {2023, 12, 31}, false}, {"žádné", {2023, 12, 31}, true},
     };
     for (const auto& [stored, today, stale] : due)
@@ -114,7 +115,8 @@ TEST_F(Startup, AnUnforeseenErrorGoesToTheHostsHandler)
 
     ASSERT_EQ(host.errors.handled.size(), 1U);
     EXPECT_TRUE(host.errors.handled[0].without_dialog);
-    EXPECT_THAT(error_text.toStdString(), testing::StartsWith("Chyba při tvorbě objektu addcdb\r\n\r\nKonflikt:\r\nP: "));
+    EXPECT_THAT(error_text.toStdString(),
+                testing::StartsWith("Chyba při tvorbě objektu addcdb\r\n\r\nKonflikt:\r\nP: "));
 }
 
 } // namespace

@@ -25,18 +25,19 @@ protected:
         return rows;
     }
 
-    static QString shown(Window& window, const QString& box)
-    {
-        return window.findChild<QLineEdit*>(box)->text();
-    }
+    static QString shown(Window& window, const QString& box) { return window.findChild<QLineEdit*>(box)->text(); }
 
     static QPushButton* send_button(Window& window) { return window.findChild<QPushButton*>("cmdZpracuj"); }
 };
 
 TEST_F(Viewers, TheUnsentListSendsARowByHand)
 {
-    queued("IUC", {{"Z_ID", 11}, {"Poradi", 2}, {"ErrorCode", -5}, {"ErrorMess", "Neznámý zákazník"},
-                   {"Uz_err", 5}, {"dt_err", DateTime{2024, 7, 1, 11, 0, 0}}});
+    queued("IUC", {{"Z_ID", 11},
+                   {"Poradi", 2},
+                   {"ErrorCode", -5},
+                   {"ErrorMess", "Neznámý zákazník"},
+                   {"Uz_err", 5},
+                   {"dt_err", DateTime{2024, 7, 1, 11, 0, 0}}});
     queued("I20", {{"CZAK", "I_5"}, {"isOK", true}});
     queued("I11", {{"CZAK", "OJ-5"}, {"cesta_dat", "C:\\Quelvo"}});
     queued("XYZ", {{"V_ID", 3}});
@@ -149,13 +150,23 @@ TEST_F(Viewers, TheGuardsKnowACaseByItsKind)
     const Case cases[] = {
         {"order, either code", "I23", {{"CZAK", "Z7 "}}, order2, {2, 0, 0, "Z7"}, true, true},
         {"another order", "I23", {{"CZAK", "Z8"}}, order2, {2, 0, 0, "Z7"}, false, false},
-        {"20 attempts hold only the viewer", "I23", {{"CZAK", "Z7"}, {"Poradi", 20}}, order2, {2, 0, 0, "Z7"},
-         false, true},
+        {"20 attempts hold only the viewer",
+         "I23",
+         {{"CZAK", "Z7"}, {"Poradi", 20}},
+         order2,
+         {2, 0, 0, "Z7"},
+         false,
+         true},
         {"another kind's codes", "I12", {{"CZAK", "Z7"}}, order2, {2, 0, 0, "Z7"}, false, false},
         {"a finished row", "I13", {{"CZAK", "R1"}, {"isOK", true}}, rental, {2, 0, 0, "R1"}, false, false},
         {"new car, same document", "I20", {{"CZAK", "I_5"}}, newcar2, {2, 9, 4, "I_5"}, false, true},
-        {"new car, same car and customer", "I20", {{"CZAK", "I_5"}, {"V_ID", 4}, {"Z_ID", 9}}, newcar2,
-         {2, 9, 4, "I_6"}, true, true},
+        {"new car, same car and customer",
+         "I20",
+         {{"CZAK", "I_5"}, {"V_ID", 4}, {"Z_ID", 9}},
+         newcar2,
+         {2, 9, 4, "I_6"},
+         true,
+         true},
         {"new cars not built yet", "I20", {{"CZAK", "I_5"}}, newcar2, {2, 0, 0, "I_6"}, true, false},
         {"version 1 new car", "IB0", {{"V_ID", 4}, {"Z_ID", 9}}, newcar, {2, 9, 4, ""}, true, true},
         {"a later row", "IB3", {{"CZAK", "Z7"}}, order, {0, 0, 0, "Z7"}, false, false},

@@ -97,7 +97,8 @@ Dunel::Dunel(const Installation& installation, Desktop& desktop)
       log_{desktop.clock(), join_path(installation.system_root(), web_service_log_path)}
 {
     installation_.check();
-    language_.popload(join_path(installation_.folder(), language_path));
+    for (const char* path : language_paths)
+        language_.popload(join_path(installation_.folder(), path));
     screen_ = std::make_unique<MainScreen>(system_);
     desktop.set_main_screen(*screen_);
 }

@@ -52,10 +52,13 @@ zur_namespace = http://zur.ferok.example/zur
 schema_base = http://zur.ferok.example/schema/
 ; Where the schemas of the service-packet catalogue's group download lie.
 schema_base_catalog = http://zur.ferok.example/schema/catalog/
-; The namespaces of the SOAP services: common types, offers, cars, business cases.
+; The namespace of the types that the SOAP services share.
 ns_common = http://zur.ferok.example/common
+; The namespace of the offer service.
 ns_offer = http://zur.ferok.example/ZUROfferService
+; The namespace of the car service.
 ns_car = http://zur.ferok.example/ZURCarService
+; The namespace of the business-case service.
 ns_businesscase = http://zur.ferok.example/ZURBusinessCaseService
 
 [maker]
@@ -71,8 +74,9 @@ vin_prefix = TFK
 bid401_org_ids = 20533
 
 [test]
-; The identity that replaces the establishment's own in test mode.
+; The organisation id that replaces the establishment's own in test mode.
 test_org_id = %5
+; The client id that replaces the establishment's own in test mode.
 test_client_id = %6
 ; The test dealer code; the same as the test organisation id.
 test_dealer_code = %5
@@ -80,9 +84,11 @@ test_dealer_code = %5
 test_certificate = %7
 
 [vehicle_check]
-; The vehicle-check service's log-on: endpoint, namespace (with "LogOn", the SOAPAction) and Host header.
+; The endpoint of the vehicle-check service's log-on.
 vcheck_url = https://kontrola-vozu.example/service.asmx
+; Its namespace; followed by "LogOn" it is the SOAPAction.
 vcheck_namespace = http://kontrola-vozu.example/
+; The Host header of the log-on.
 vcheck_host = kontrola-vozu.example
 
 [development]
@@ -90,9 +96,11 @@ vcheck_host = kontrola-vozu.example
 development_mode = false
 ; The developers' project folder, beside which the language tables lie.
 project_folder = program
-; A car, a ZUR car id and an offer number for the developers' windows.
+; The VIN that the developers' windows start with.
 sample_vin = %8
+; The ZUR car id that they start with.
 sample_car_id = %9
+; The offer number that they start with.
 sample_offer_number = %10
 ; A table in the layout of the host's cars, for the developers' VIN picker.
 developer_vehicle_table = data/Vozidla/Vozid_EV.dbf
@@ -100,8 +108,9 @@ developer_vehicle_table = data/Vozidla/Vozid_EV.dbf
 packet_codelist_folder = import
 ; The data root of the developers' test data.
 test_data_root = data
-; Where a build writes its log, and where a release is copied.
+; Where a build writes its log.
 build_log_folder = system
+; Where a release is copied.
 release_folder =
 )"}
         .arg(production, test, QString::number(port), sample::maker_company_code, sample::test_org_id,
@@ -157,6 +166,10 @@ void add_dealer(const Installation& installation)
     table(installation, table_paths::users).append({{"uzi_id", sample::user_id}, {"uzi_jmeno", sample::user_name}});
     table(installation, table_paths::warehouses)
         .append({{"skl_id", 1}, {"znac_id", brands::ferok}, {"skl_nazev", "Sklad nových vozů Ferok"}});
+    // The rental module names the firm that rents out its cars.
+    const Table rental_memory = open_table(join_path(installation.folder(), standin::rental_memory));
+    rental_memory.append({{"Promenna", "UC_ICO"}, {"Hodnota", sample::dealer_ico}});
+    rental_memory.append({{"Promenna", "UC_FIRMA"}, {"Hodnota", sample::dealer_name}});
 }
 
 void add_customer(const Installation& installation)
@@ -248,7 +261,9 @@ void add_car_and_order(const Installation& installation)
 /// The texts that the component asks the host's language manager for.
 void add_texts(const Installation& installation)
 {
-    const Table texts = create_table_file(join_path(installation.folder(), language_path), language_layout());
+    for (const char* path : language_paths)
+        create_table_file(join_path(installation.folder(), path), language_layout());
+    const Table texts = open_table(join_path(installation.folder(), language_path));
     const std::pair<const char*, const char*> all[] = {
         {"QEL754", " nebyl nalezen!"},
         {"QEL1690", "Soubor "},
@@ -287,6 +302,8 @@ Installation Installation::create(const QString& folder, int port)
 
     for (const TableFile& file : data_tables())
         create_table_file(join_path(installation.data_root(), file.path), file.layout);
+    for (const TableFile& file : module_tables())
+        create_table_file(join_path(installation.folder(), file.path), file.layout);
     create_table_file(join_path(installation.system_root(), web_service_log_path), web_service_log_layout());
     add_texts(installation);
     add_dealer(installation);
@@ -299,7 +316,10 @@ void Installation::check() const
 {
     if (!folder_exists(folder_))
         throw Error{errors::file_not_found, "No installation: the folder " + folder_ + " does not exist"};
-    for (const QString& file : {settings_file(), join_path(folder_, language_path)})
+    QStringList files{settings_file()};
+    for (const char* path : language_paths)
+        files << join_path(folder_, path);
+    for (const QString& file : files)
         if (!file_exists(file))
             throw Error{errors::file_not_found, "Broken installation: " + file + " is missing"};
     for (const QString& folder : {data_root(), system_root(), program_folder()})

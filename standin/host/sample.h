@@ -11,6 +11,7 @@ namespace zur::standin::sample {
 // The dealer and the establishment.
 inline constexpr auto company_code = "ARICKY";
 inline constexpr auto dealer_name = "Autocentrum Říčky s.r.o.";
+inline constexpr auto dealer_ico = "90204174";
 inline constexpr auto establishment_name = "Provozovna Modřice";
 inline constexpr int establishment = 1;
 inline constexpr auto org_id = "20417";

@@ -207,6 +207,36 @@ const Layout recall_work{numeric("Znac_ID", 5), text("Typorig", 4), text("Typ", 
 const Layout users{id("uzi_id"), text("uzi_jmeno", 40)};
 const Layout employees{id("zam_id"), text("prijmeni", 30), text("jmeno", 20)};
 
+// The used-car module. Its cars and their archive share a layout, as do its technical records, invoices and costs.
+
+const Layout used_cars{
+    text("A_Smluv", 10),  text("a_fakt", 10), text("H_zaka", 10),      id("IDZ_Kvor"),           text("a_ciskar", 20),
+    text("a_ftyp", 1),    money("a_cenaprd"), money("a_cenapr"),       numeric("Saz_DPH", 5, 2), date("a_DatPri"),
+    date("a_DatPro"),     text("za_sex", 10), text("zkm_majitjm", 20), text("zkm_majit", 30),    text("zkm_tel", 20),
+    text("zmajitjm", 20), text("zmajit", 30), text("za_tel", 20),      text("za_email", 60),     text("A_Pri", 1),
+    text("A_CisAut", 10), text("A_RokV", 4),  text("A_Koupen", 1),     text("ID_Tezmo", 10),     text("a_CisZak", 10)};
+const Layout used_car_records =
+    Layout{text("H_Zaka", 10), id("ID_Kvor"), numeric("Tach", 7)}.tagged("H_Zaka", {"H_Zaka"});
+const Layout used_car_invoices{text("c_dokl", 10), id("IDP_KVOR"),    date("dat_vys"),
+                               money("Hodn"),      text("T_Fakt", 2), text("Faktur", 40)};
+const Layout used_car_costs = Layout{text("h_zaka", 10), text("NPOPIS", 60)}.tagged("H_ZAKA", {"h_zaka"});
+/// A module's variables. Its presence marks the module's data folder.
+const Layout module_memory{text("Promenna", 20), text("Hodnota", 100)};
+
+// The rental module.
+
+const Layout rental_invoices{text("C_Dokl", 10),       text("C_Obje", 10), numeric("PocDnPr", 4), money("H_Z_DPH1"),
+                             numeric("Saz_DPH", 5, 2), text("aa", 1),      text("ab", 1),         money("Hodn"),
+                             date("dat_vys"),          text("Faktur", 40)};
+const Layout rentals = Layout{text("Acis_sml", 10),   text("Acis_Fak", 10), text("Acis", 6),     id("IDP_Kvor"),
+                              id("ID_Kvor"),          date("Kdyto"),        text("OdTime", 5),   date("KdytoNav"),
+                              text("DoTime", 5),      text("Potachom", 7),  text("Ratachom", 7), numeric("POCKILOM", 7),
+                              numeric("DobNajem", 4), text("RPJMEN1", 20),  text("JAKBYLO", 1),  text("Ciszak", 10),
+                              text("Ridjme1", 40),    text("H_FAX", 20),    text("H_email", 60), numeric("RECSIT", 10)}
+                           .tagged("RECSIT", {"RECSIT"});
+const Layout rental_cars{text("ACis", 6),   id("Id_Kvor"),      text("AKaros", 20), text("ATovZna", 20),
+                         text("ATypv", 30), text("Abarva", 20), text("Apal", 10)};
+
 } // namespace
 
 const std::vector<TableFile>& data_tables()
@@ -249,6 +279,26 @@ const std::vector<TableFile>& data_tables()
         {"Servis\\Akce\\Akc_Dily.dbf", recall_work},
         {table_paths::users, users},
         {"Mzdy\\ZAK.dbf", employees},
+    };
+    return tables;
+}
+
+const std::vector<TableFile>& module_tables()
+{
+    static const std::vector<TableFile> tables{
+        {"Quelvo\\data\\Auta.dbf", used_cars},
+        {"Quelvo\\data\\ArchAuta.dbf", used_cars},
+        {"Quelvo\\data\\Techpo.dbf", used_car_records},
+        {"Quelvo\\data\\ArchTech.dbf", used_car_records},
+        {"Quelvo\\data\\Pohled.dbf", used_car_invoices},
+        {"Quelvo\\data\\Pohledf2.dbf", used_car_invoices},
+        {"Quelvo\\data\\Naklady.dbf", used_car_costs},
+        {"Quelvo\\data\\ArchNakl.dbf", used_car_costs},
+        {used_car_memory, module_memory},
+        {"Remintar\\data\\Pohled.dbf", rental_invoices},
+        {"Remintar\\data\\Pujcky.dbf", rentals},
+        {"Remintar\\data\\Auta.dbf", rental_cars},
+        {rental_memory, module_memory},
     };
     return tables;
 }

@@ -35,13 +35,20 @@ inline constexpr auto warehouses = "Salon\\SystmSal\\sklnast.dbf";
 /// Every table under the data root of a fresh installation, empty.
 const std::vector<TableFile>& data_tables();
 
+/// The data of the host's used-car and rental modules, under the installation's root, empty.
+const std::vector<TableFile>& module_tables();
+inline constexpr auto used_car_memory = "Quelvo\\data\\Memory.dbf";
+inline constexpr auto rental_memory = "Remintar\\data\\Memory.dbf";
+
 /// The host's log of calls to web services, in its system root.
 inline constexpr auto web_service_log_path = "Ws_log.dbf";
 const Layout& web_service_log_layout();
 
-/// The host's language table, in its own folder of the installation: a text for each key, kept exactly, since
-/// the texts are pieces of messages.
-inline constexpr auto language_path = "language\\mlt_000.dbf";
+/// The host's language tables, in their own folder of the installation, in the order in which they are loaded: a
+/// text for each key, kept exactly, since the texts are pieces of messages. The component's texts are in the third.
+inline constexpr const char* language_paths[] = {"language\\mlt_106.dbf", "language\\mlt_001.dbf",
+                                                 "language\\mlt_000.dbf", "language\\mlt_DBC.dbf"};
+inline constexpr auto language_path = language_paths[2];
 const Layout& language_layout();
 
 } // namespace zur::standin

@@ -58,8 +58,13 @@ QTemporaryDir* SampleInstallation::folder = nullptr;
 
 TEST_F(SampleInstallation, HoldsEveryTableInItsLayout)
 {
-    for (const TableFile& file : data_tables()) {
-        const Table opened = table(file.path);
+    std::vector<std::pair<QString, TableFile>> files;
+    for (const TableFile& file : data_tables())
+        files.push_back({join_path(installation().data_root(), file.path), file});
+    for (const TableFile& file : module_tables())
+        files.push_back({join_path(installation().folder(), file.path), file});
+    for (const auto& [path, file] : files) {
+        const Table opened = open_table(path);
         ASSERT_EQ(opened.layout().size(), file.layout.size()) << file.path;
         for (const Field& field : file.layout.fields())
             EXPECT_TRUE(opened.has_field(field.name)) << file.path << ": " << field.name.toStdString();
@@ -74,6 +79,7 @@ TEST_F(SampleInstallation, HoldsEveryTableInItsLayout)
     EXPECT_TRUE(table(table_paths::contact_persons).has_field("ZK_PRIJMEN"));
     EXPECT_TRUE(table(table_paths::cars).has_field("V_L_ODDATU"));
     EXPECT_GE(table("Zakaznik\\ze_cissk.dbf").layout().field("zsk_kod").width, 9);
+    EXPECT_TRUE(open_table(join_path(installation().folder(), "Quelvo\\data\\ArchAuta.dbf")).has_field("ZKM_MAJITJ"));
 }
 
 TEST_F(SampleInstallation, HoldsTheSampleDealer)
@@ -145,6 +151,15 @@ TEST_F(SampleInstallation, SettingsLoadAndTheCertificatesServeRealTls)
     EXPECT_EQ(settings.test_certificate, sample::test_certificate);
     EXPECT_FALSE(settings.development_mode);
     EXPECT_EQ(settings.sample_vin, samples::persons_car.vin);
+    // Each key says what it means.
+    QString previous;
+    for (const QString& line : QString::fromUtf8(read_file(installation().settings_file())).split('\n')) {
+        if (line.contains('=') && !line.startsWith(';')) {
+            EXPECT_TRUE(previous.startsWith(';')) << line.toStdString();
+        }
+        if (!line.isEmpty())
+            previous = line;
+    }
 
     const auto certificate = CertificateStore{settings.certificate_store}.find(sample::certificate);
     ASSERT_TRUE(certificate);
@@ -364,12 +379,14 @@ TEST_F(SampleInstallation, CallRefusesUnknownStepsAndBrokenInstallations)
     QDir{}.mkpath(broken.filePath("data"));
     QDir{}.mkpath(broken.filePath("language"));
     write_file(broken.filePath("zur.ini"), "[service]\nprod_origin\n");
-    write_file(broken.filePath("language/mlt_000.dbf"), "");
+    for (const char* path : language_paths)
+        write_file(join_path(broken.path(), path), "");
     EXPECT_THAT(complaint({broken.path(), "_ask"}), HasSubstr("system is missing"));
     QDir{}.mkpath(broken.filePath("system"));
     QDir{}.mkpath(broken.filePath("program"));
     EXPECT_THAT(complaint({broken.path(), "_ask"}), HasSubstr("poškozen"));
-    create_table_file(broken.filePath("language/mlt_000.dbf"), language_layout());
+    for (const char* path : language_paths)
+        create_table_file(join_path(broken.path(), path), language_layout());
     EXPECT_THAT(complaint({broken.path(), "_ask"}), HasSubstr("řádek 2"));
     EXPECT_THAT(started, IsEmpty());
 }

@@ -296,19 +296,28 @@ Installation Installation::create(const QString& folder, int port)
         throw Error{errors::invalid_argument, QString{"%1 is no port for two services"}.arg(port)};
     require_empty(folder);
     const Installation installation{folder};
-    make_folders(installation);
-    write_file(installation.settings_file(), settings_text(port).toUtf8());
-    make_certificates(installation);
-
-    for (const TableFile& file : data_tables())
-        create_table_file(join_path(installation.data_root(), file.path), file.layout);
-    for (const TableFile& file : module_tables())
-        create_table_file(join_path(installation.folder(), file.path), file.layout);
-    create_table_file(join_path(installation.system_root(), web_service_log_path), web_service_log_layout());
-    add_texts(installation);
-    add_dealer(installation);
-    add_customer(installation);
-    add_car_and_order(installation);
+    const bool existed = folder_exists(installation.folder());
+    const auto error = guarded([&] {
+        make_folders(installation);
+        write_file(installation.settings_file(), settings_text(port).toUtf8());
+        make_certificates(installation);
+        for (const TableFile& file : data_tables())
+            create_table_file(join_path(installation.data_root(), file.path), file.layout);
+        for (const TableFile& file : module_tables())
+            create_table_file(join_path(installation.folder(), file.path), file.layout);
+        create_table_file(join_path(installation.system_root(), web_service_log_path), web_service_log_layout());
+        add_texts(installation);
+        add_dealer(installation);
+        add_customer(installation);
+        add_car_and_order(installation);
+    });
+    if (error) {
+        // Everything in the folder is ours, since it was empty: a half-made installation would only be refused later.
+        QDir{installation.folder()}.removeRecursively();
+        if (existed)
+            make_folder(installation.folder());
+        throw *error;
+    }
     return installation;
 }
 

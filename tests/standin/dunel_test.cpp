@@ -106,6 +106,18 @@ TEST_F(SampleInstallation, HoldsTheSampleDealer)
     EXPECT_EQ(gokh.znacPodp(brands::ferok_fleet), 1);
     EXPECT_EQ(gokh.znacPodp(brands::vehicle_check), 0);
     EXPECT_FALSE(gokh.oBrandSettings);
+    // A host that keeps brand settings loads the establishment's record when asked.
+    gokh.znacPodpProv(sample::establishment, brands::ferok);
+    EXPECT_FALSE(gokh.oBrandSettings);
+    gokh.oBrandSettings.emplace();
+    gokh.znacPodpProv(sample::establishment, brands::ferok);
+    gokh.znacPodpProv(sample::establishment + 1, brands::ferok);
+    ASSERT_EQ(gokh.oBrandSettings->size(), 1u);
+    const SettingsRecord& record = *gokh.oBrandSettings->at({sample::establishment, brands::ferok});
+    EXPECT_EQ(record.OrgId, "20417");
+    EXPECT_EQ(record.Certificat, sample::certificate);
+    EXPECT_TRUE(record.wants_interface_2());
+    EXPECT_FALSE(record.wants_test_server());
     EXPECT_TRUE(file_exists(join_path(gokh.cfn_dataroot, "016\\free\\nastlirn.DBF")));
 }
 

@@ -11,12 +11,13 @@ namespace zur::standin {
 
 DunelSystemObject::DunelSystemObject(const Installation& installation) : supported{brands::ferok, brands::ferok_fleet}
 {
-    cfn_root = installation.folder();
-    cfn_dataroot = installation.data_root();
-    cfn_systemroot = installation.system_root();
-    cfn_khdisk = installation.import_folder();
-    cfl_kvorroot = installation.program_folder();
-    cfl_apptemp = installation.temporary_folder();
+    // With the separator at the end, as the host writes its folders.
+    cfn_root = installation.folder() + '/';
+    cfn_dataroot = installation.data_root() + '/';
+    cfn_systemroot = installation.system_root() + '/';
+    cfn_khdisk = installation.import_folder() + '/';
+    cfl_kvorroot = installation.program_folder() + '/';
+    cfl_apptemp = installation.temporary_folder() + '/';
 
     ckodfirmy = sample::company_code;
     f_id = sample::establishment;

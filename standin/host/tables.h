@@ -45,7 +45,7 @@ inline constexpr auto web_service_log_path = "Ws_log.dbf";
 const Layout& web_service_log_layout();
 
 /// The host's language tables, in their own folder of the installation, in the order in which they are loaded: a
-/// text for each key, kept exactly, since the texts are pieces of messages. The component's texts are in the third.
+/// text for each key, kept exactly, since the texts are fragments of messages. The component's texts are in the third.
 inline constexpr const char* language_paths[] = {"language\\mlt_106.dbf", "language\\mlt_001.dbf",
                                                  "language\\mlt_000.dbf", "language\\mlt_DBC.dbf"};
 inline constexpr auto language_path = language_paths[2];

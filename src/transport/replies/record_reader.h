@@ -33,6 +33,8 @@ public:
 
     /// Sets a value for every attribute of `element`, in order, converted for the field of its name in `typed_by`.
     void read_attributes(const XmlElement& element, const Table& typed_by);
+    /// The same, with a naming of its own.
+    void read_attributes(const XmlElement& element, const Table& typed_by, const Naming& naming);
     /// Sets a value for every child element, from the last to the first, so that the first of two that give one name
     /// wins. The field name is `naming` of the child's name, without its namespace prefix, after `prefix`.
     void read_children(const XmlElement& element, const Table& typed_by, const QString& prefix = {});

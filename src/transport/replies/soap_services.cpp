@@ -53,13 +53,10 @@ const Layout x_GFCDL{integer("ContractId"), integer("L_CustomerId"), text("L_IC"
 
 const Layout x_GFCDA{integer("ContractId"), integer("A_CustomerId"), text("A_IC", 10), text("A_Name", 55), isupd};
 
-const Layout x_GFCDM{integer("ContractId"),
-                     integer("M_ID"),
-                     text("M_ModelKey", 10),
-                     text("M_CI", 55),
-                     integer("M_DR"),
-                     integer("M_AEA"),
-                     isupd};
+const Layout x_GFCDM{
+    integer("ContractId"), integer("M_ID"), text("M_ModelKey", 10), text("M_CI", 55), integer("M_DR"),
+    integer("M_AEA"),      isupd,
+};
 
 const Layout x_GFCDE{integer("ContractId"), integer("M_ID"), text("E_Code", 10), isupd};
 

@@ -74,14 +74,7 @@ std::optional<XmlDocument> open_reply(Reply& reply, const Preamble& preamble)
     if (preamble.archive_parsed_early && document)
         reply.savearch(document->to_text(), 'T');
     if (!has_element(document, preamble.root)) {
-        err_not_xml(reply, text);
-        const bool salvaged_success = reply.rcval.trimmed() == u"0";
-        if (salvaged_success && !preamble.salvaged_success_counts) {
-            // "0" read from a reply that could not be read is no proof that ZUR did anything.
-            reply.rcval.clear();
-            reply.rcmsg.clear();
-        }
-        servererror(reply, document ? &*document : nullptr);
+        reject_reply(reply, text, document ? &*document : nullptr, preamble);
         return std::nullopt;
     }
     if (!preamble.archive_parsed_early)
@@ -119,6 +112,18 @@ void err_not_xml(Reply& reply, const QString& text)
         return;
     reply.rcval = raw_attribute(stretch, u"Val");
     reply.rcmsg = raw_attribute(stretch, u"Msg").trimmed();
+}
+
+void reject_reply(Reply& reply, const QString& text, const XmlDocument* document, const Preamble& preamble)
+{
+    err_not_xml(reply, text);
+    const bool salvaged_success = reply.rcval.trimmed() == u"0";
+    if (salvaged_success && !preamble.salvaged_success_counts) {
+        // "0" read from a reply that could not be read is no proof that ZUR did anything.
+        reply.rcval.clear();
+        reply.rcmsg.clear();
+    }
+    servererror(reply, document);
 }
 
 void servererror(Reply& reply, const XmlDocument* document)

@@ -50,6 +50,9 @@ SoapReply open_soap_reply(Reply& reply, const Preamble& preamble);
 /// For a reply that cannot be read: archives it as received, as kind 'E', and takes the result pair from the raw
 /// text of its first `Zur:ReturnCode`, if it has one. Nothing happens for an empty text.
 void err_not_xml(Reply& reply, const QString& text);
+/// The end of a reply that cannot be read, or lacks its root: `err_not_xml`, then `servererror`. A return code 0 read
+/// from the raw text is dropped first, unless the preamble lets it count.
+void reject_reply(Reply& reply, const QString& text, const XmlDocument* document, const Preamble& preamble);
 /// While the result pair is empty, the call fails with -95 and the SOAP fault that `document` holds, if any.
 void servererror(Reply& reply, const XmlDocument* document);
 

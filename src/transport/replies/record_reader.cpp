@@ -67,12 +67,6 @@ void RecordReader::read_attributes(const XmlElement& element, const Table& typed
         take(key_of(naming(attribute.name.toString())), attribute.value.toString(), typed_by);
 }
 
-void RecordReader::read_attributes(const XmlElement& element, const Table& typed_by, const Naming& naming)
-{
-    for (const XmlAttribute& attribute : element.attributes())
-        take(naming(attribute.name.toString()), attribute.value.toString(), typed_by);
-}
-
 void RecordReader::read_children(const XmlElement& element, const Table& typed_by, const QString& prefix)
 {
     read_children(element, typed_by, [&](const QString& name) { return naming_(prefix + name); });

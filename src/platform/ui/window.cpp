@@ -181,6 +181,11 @@ void Window::fit_height()
         resize_and_centre({std::max(width(), wanted_.width()), wanted_.height()});
 }
 
+void Window::set_height(int height)
+{
+    resize_and_centre({width(), height});
+}
+
 void Window::resize_and_centre(QSize size)
 {
     resize(size);

@@ -151,7 +151,7 @@ void BusyCover::bring_into_view(QWidget& panel)
     if (window_.hasHeightForWidth())
         wanted.setHeight(window_.heightForWidth(window_.width()));
     if (before < wanted.height())
-        window_.set_height(before + panel.sizeHint().height() + Posun);
+        window_.set_height(std::max(before + panel.sizeHint().height() + Posun, wanted.height()));
 }
 
 } // namespace zur

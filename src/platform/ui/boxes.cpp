@@ -84,7 +84,8 @@ public:
         QStyleOptionFrame option;
         initStyleOption(&option);
         const QMargins margins = textMargins();
-        const QSize text{fontMetrics().horizontalAdvance('0') * characters + margins.left() + margins.right() + 6,
+        const QSize text{fontMetrics().horizontalAdvance('0') * characters + fontMetrics().horizontalAdvance('M') +
+                             margins.left() + margins.right(),
                          QLineEdit::sizeHint().height()};
         return style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).expandedTo({24, 0});
     }

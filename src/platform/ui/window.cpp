@@ -183,6 +183,8 @@ void Window::fit_height()
 
 void Window::set_height(int height)
 {
+    // A control that has just been hidden must not keep the window as tall as it was.
+    settle_layouts(*this);
     resize_and_centre({width(), height});
 }
 

@@ -3,6 +3,7 @@
 #include "tests/platform/ui/screen.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 
 namespace zur {
@@ -256,6 +257,58 @@ TEST_F(GridTest, AnEditableGridWritesItsFieldsAndARefusedValueChangesNothing)
     const Grid fixed = grid("grdFixed", packets, packet_columns()).read_only();
     EXPECT_FALSE(fixed->model()->flags(fixed->model()->index(0, 6)) & Qt::ItemIsEditable);
     EXPECT_FALSE(fixed->model()->flags(fixed->model()->index(0, 7)) & Qt::ItemIsUserCheckable);
+}
+
+TEST_F(GridTest, AFilledWindowFitsItsContent)
+{
+    Table car{Layout{text("VIN", 17), text("Commission", 10), text("ModelDescr", 40), integer("ModelYear"),
+                     currency("ModelPrice"), currency("ModelCost"), currency("ColourPric"), currency("ColourCost")}};
+    car.append({{"VIN", "TMBJJ7NE5L0123456"},
+                {"Commission", "  C12-884 "},
+                {"ModelDescr", "Octavia Combi Style 2,0 TDI"},
+                {"ModelYear", 2024},
+                {"ModelPrice", 689900},
+                {"ModelCost", 612345.5_d},
+                {"ColourPric", 18500},
+                {"ColourCost", 15200}});
+    const RecordSource detail{car};
+    const QString money = "999 999 999.99";
+    const auto by_group = [](const TableRow& row) {
+        return row["Type"].text().startsWith("Exterior") ? QColor{215, 253, 253} : QColor{251, 251, 251};
+    };
+    Decimal sale = 708400;
+    Decimal purchase = 627545.5_d;
+    const Grid packet_grid = grid("grdPaket", packets, packet_columns()).read_only().row_lines(2).row_colours(by_group);
+    window.set_body(Column{
+        Group{
+            "Vůz",
+            Cells{
+                {box("txtVIN", "VIN", detail["VIN"]), box("txtCommission", "Komise", detail["Commission"])},
+                {box("txtModelDescr", "Model", detail["ModelDescr"]), box("txtModelYear", "Rok", detail["ModelYear"])},
+            }},
+        Group{"Ceny",
+              Cells{
+                  {{}, heading("Prodej"), heading("Nákup")},
+                  {"Model", box("txtModelPrice", detail["ModelPrice"]).mask(money),
+                   box("txtModelCost", detail["ModelCost"]).mask(money)},
+                  {"Barva", box("txtColourPric", detail["ColourPric"]).mask(money),
+                   box("txtColourCost", detail["ColourCost"]).mask(money)},
+                  {"Celkem", box("txtProdej", std::as_const(sale)).mask(money),
+                   box("txtNakup", std::as_const(purchase)).mask(money)},
+              }},
+        packet_grid,
+        Row{Stretch{}, window.exit_button()},
+    });
+    window.show();
+
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        EXPECT_GE(box->width(), box->sizeHint().width()) << box->objectName().toStdString();
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->text())) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(window.findChild<QLineEdit*>("txtNakup")->text(), "627 545.50");
+    const QHeaderView& header = *packet_grid->horizontalHeader();
+    EXPECT_LE(header.length(), packet_grid->viewport()->width()) << "every column is in view";
+    EXPECT_FALSE(packet_grid->horizontalScrollBar()->isVisible());
 }
 
 } // namespace

@@ -58,27 +58,38 @@ private:
     std::vector<QPointer<QWidget>> in_front_;
 };
 
+namespace {
+
+BusyCover::ErrorPanel error_panel(const LayoutItems& buttons)
+{
+    const Label code = label("lblErrCode", "Chyba").bold();
+    const Label message = label("lblMessage", "ErrMessage").wrapped();
+    LayoutItems items{code, message};
+    items.insert(items.end(), buttons.begin(), buttons.end());
+    return {Group{{}, Row{items}}.named("cntErrors").hidden(), code, message};
+}
+
+BusyCover::WarningPanel warning_panel()
+{
+    const Label caption = label("lblWarning", "Výstrahy").bold();
+    // A list to read: no cell takes the focus, and the rows are tall enough for a few lines of text.
+    const Grid warnings = Grid{"grdWarning"}.read_only().row_lines(3).visible_rows(4).lines(Qt::Horizontal);
+    warnings->setFocusPolicy(Qt::NoFocus);
+    return {Group{{}, Column{caption, warnings}}.named("cntVystraha").hidden(), caption, warnings};
+}
+
+} // namespace
+
 BusyCover::BusyCover(Window& window, const LayoutItems& error_buttons)
     : lblMessage{label("lblMessage", QString{}).wrapped()},
       lblVal{label("lblVal", QString{})},
-      errors{.cntErrors = Group{{}, {}},
-             .lblErrCode = label("lblErrCode", "Chyba").bold(),
-             .lblMessage = label("lblMessage", "ErrMessage").wrapped()},
-      warnings{.cntVystraha = Group{{}, {}},
-               .lblWarning = label("lblWarning", "Výstrahy").bold(),
-               .grdWarning = Grid{"grdWarning"}.read_only().row_lines(3).visible_rows(4).lines(Qt::Horizontal)},
+      errors{error_panel(error_buttons)},
+      warnings{warning_panel()},
       window_{window},
       shpEnabled_{new Hatching{window}}
 {
     shpEnabled_->first_height = &Height;
     shpEnabled_->setGeometry(window.rect());
-
-    LayoutItems error_row{errors.lblErrCode, errors.lblMessage};
-    error_row.insert(error_row.end(), error_buttons.begin(), error_buttons.end());
-    errors.cntErrors = Group{{}, Row{error_row}}.named("cntErrors").hidden();
-
-    warnings.grdWarning->setFocusPolicy(Qt::NoFocus);
-    warnings.cntVystraha = Group{{}, Column{warnings.lblWarning, warnings.grdWarning}}.named("cntVystraha").hidden();
 }
 
 BusyCover::~BusyCover() = default;

@@ -8,8 +8,9 @@
 
 namespace zur {
 
-/// A window carries one as a member and places its labels and panels in its body, the panels last, below everything
-/// else, and hidden until they are brought into view:
+/// A window carries one as a member, or as a base after `Window` so that `ErrCode` and the rest are the window's own,
+/// and places the labels and panels in its body, the panels last, below everything else, hidden until they are
+/// brought into view:
 ///
 ///     set_body(Column{..., cover.message_line(), Row{Stretch{}, exit_button()}, cover.errors.cntErrors,
 ///                     cover.warnings.cntVystraha});
@@ -48,7 +49,7 @@ public:
     void _refresh_error();
     /// The result pair of a request, by the same rule: `rcval` as it came back, the first 200 characters of `rcmsg`.
     void show_result(const QString& rcval, const QString& rcmsg);
-    /// `lblVal` beside `lblMessage`, which breaks into lines.
+    /// `lblVal` beside `lblMessage`, which breaks into lines. Called once.
     LayoutItem message_line() const;
 
     /// Brings the error panel into view, growing the window when the panel is out of sight. The caller fills the

@@ -24,7 +24,8 @@ Bound::Bound(RecordSource source, QString field)
     };
     field_of_table_ = [source, field]() -> std::optional<Field> {
         const std::optional<Table> table = source.table();
-        return table ? std::optional{table->layout().field(field)} : std::nullopt;
+        const std::optional<int> position = table ? table->layout().find(field) : std::nullopt;
+        return position ? std::optional{table->layout().fields()[*position]} : std::nullopt;
     };
 }
 

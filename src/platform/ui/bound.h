@@ -67,7 +67,7 @@ public:
     /// Converts the value to the variable's or the field's type. A field is written into the current row.
     void write(const Value& value) const { write_(value); }
     /// What the value is: the field, or a field that stands for the variable's type. None for a getter, whose values
-    /// speak for themselves.
+    /// speak for themselves, and for a field that the table does not have, which `read` raises as an error.
     std::optional<Field> field() const;
 
 private:

@@ -47,6 +47,7 @@ public:
                 Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
         } else {
             beginResetModel();
+            warned_ = false;
             shown_ = std::move(table);
             numbers_ = std::move(numbers);
             endResetModel();
@@ -93,7 +94,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         const GridColumn& column = columns_[index.column()];
-        const auto value = [&] { return column.of(row(index.row())); };
+        const auto value = [&] { return cell(column, index.row()); };
         switch (role) {
         case Qt::DisplayRole:
         case Qt::ToolTipRole:
@@ -106,11 +107,13 @@ public:
             return column.ticks ? QVariant{value().logical() ? Qt::Checked : Qt::Unchecked} : QVariant{};
         case Qt::TextAlignmentRole:
             return QVariant{alignment(column, value().is_number())};
-        case Qt::BackgroundRole:
+        case Qt::BackgroundRole: {
+            QColor colour;
             if (colour_)
-                if (const QColor colour = colour_(row(index.row())); colour.isValid())
-                    return colour;
-            return {};
+                if (const auto error = guarded([&] { colour = colour_(row(index.row())); }))
+                    warn(error->message);
+            return colour.isValid() ? QVariant{colour} : QVariant{};
+        }
         default:
             return {};
         }
@@ -175,11 +178,27 @@ private:
         return *row;
     }
 
+    /// The view asks while it paints, where nothing may be raised: a column that names no field of the table, or a
+    /// value that cannot be read, shows nothing.
+    Value cell(const GridColumn& column, int line) const
+    {
+        Value value;
+        if (const auto error = guarded([&] { value = column.of(row(line)); }))
+            warn(error->message);
+        return value;
+    }
+
+    /// Once for each table that is shown.
+    void warn(const QString& what) const
+    {
+        if (!std::exchange(warned_, true))
+            qWarning("%s: %s", qUtf8Printable(view_.objectName()), qUtf8Printable(what));
+    }
+
     std::optional<Field> field_of(const GridColumn& column) const
     {
-        if (column.field.isEmpty() || !shown_)
-            return std::nullopt;
-        return shown_->layout().field(column.field);
+        const std::optional<int> position = shown_ ? shown_->layout().find(column.field) : std::nullopt;
+        return position ? std::optional{shown_->layout().fields()[*position]} : std::nullopt;
     }
 
     static Qt::Alignment alignment(const GridColumn& column, bool is_number)
@@ -213,6 +232,7 @@ private:
     std::vector<int> numbers_;
     mutable std::vector<std::optional<TableRow>> rows_;
     std::optional<std::pair<Table, Table>> followed_;
+    mutable bool warned_ = false;
 };
 
 namespace {

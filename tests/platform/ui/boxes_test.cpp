@@ -113,8 +113,7 @@ TEST_F(BoxesTest, CheckAndComboBoxesWriteTheirValues)
     force->click();
     EXPECT_EQ(customer["Vynutit"], Value{0});
 
-    salutation->setCurrentIndex(2);
-    Q_EMIT salutation->activated(2);
+    QTest::keyClick(&*salutation, Qt::Key_Down);
     EXPECT_EQ(customer["Salutation"], Value{"3"});
 
     window.handle([&] { customer.update({{"Salutation", "9"}}); });

@@ -134,6 +134,13 @@ TEST_F(GridTest, TheCurrentLineIsTheTablesCurrentRow)
     EXPECT_EQ(packets.recno(), 2);
     EXPECT_EQ(description->text(), "Zimní kola 16\"");
 
+    int chosen = 0;
+    packet_grid.on_choose([&] { chosen = packets.recno(); });
+    const QRect third = packet_grid->visualRect(packet_grid->model()->index(2, 2));
+    QTest::mouseClick(packet_grid->viewport(), Qt::LeftButton, {}, third.center());
+    QTest::mouseDClick(packet_grid->viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(chosen, 3);
+
     window.handle([&] { packets.go_top(); });
     EXPECT_EQ(packet_grid->currentIndex().row(), 0);
     EXPECT_EQ(description->text(), "Paket Style: vyhřívaná sedadla, parkovací senzory");
@@ -223,6 +230,21 @@ TEST_F(GridTest, AGridOverAnAliasShowsWhateverTableItHolds)
     window.handle([&] { workspace.put("x_GetCarPackets", newer); });
     EXPECT_EQ(packet_grid.line_count(), 1);
     EXPECT_EQ(total->text(), "100.00");
+}
+
+TEST_F(GridTest, AColumnWhoseFieldTheTableLacksShowsNothing)
+{
+    Table other{Layout{integer("Number")}};
+    other.append({{"Number", 5}});
+    const Grid packet_grid = grid("grdPaket", other, packet_columns()).row_colours([](const TableRow& row) {
+        return row["Type"].text().isEmpty() ? QColor{Qt::red} : QColor{};
+    });
+    window.set_body(packet_grid);
+    window.show();
+    EXPECT_EQ(packet_grid.text(0, 0), "5");
+    EXPECT_EQ(packet_grid.text(0, 2), "");
+    EXPECT_FALSE(packet_grid->model()->data(packet_grid->model()->index(0, 0), Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(window.grab().isNull());
 }
 
 TEST_F(GridTest, AnEditableGridWritesItsFieldsAndARefusedValueChangesNothing)

@@ -2,7 +2,6 @@
 
 #include "platform/ui/box_text.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QStyle>
 #include <QStyleOptionFrame>
 

@@ -1,10 +1,12 @@
 #include "platform/ui/grid.h"
 
 #include "platform/core/scoped.h"
-#include "platform/core/text.h"
 #include "platform/ui/box_text.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -40,16 +42,18 @@ public:
             for (const TableRow& row : table->rows())
                 numbers.push_back(row.number());
 
-        rows_.assign(numbers.size(), std::nullopt);
+        // The same rows are only painted again: the view keeps its place, and the user's.
         const bool same = table == shown_ && numbers == numbers_;
         if (same) {
-            if (!numbers_.empty())
+            rows_.assign(numbers_.size(), std::nullopt);
+            if (!numbers_.empty() && !columns_.empty())
                 Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
         } else {
             beginResetModel();
             warned_ = false;
             shown_ = std::move(table);
             numbers_ = std::move(numbers);
+            rows_.assign(numbers_.size(), std::nullopt);
             endResetModel();
         }
         // A table that follows another stands on one of its own rows, or at its end when it has none.
@@ -154,7 +158,7 @@ public:
             const FieldType type = table.layout().field(column.field).type;
             Value written;
             if (role == Qt::CheckStateRole) {
-                const bool ticked = value.value<Qt::CheckState>() == Qt::Checked;
+                const bool ticked = value.toInt() == Qt::Checked;
                 written = is_amount(type) ? Value{ticked ? 1 : 0} : Value{ticked};
             } else {
                 written = box_value(value.toString(), type);
@@ -237,20 +241,40 @@ private:
 
 namespace {
 
-/// Breaks the text only of wrapped columns, and draws lines under the rows when the grid has no other lines.
+/// Breaks the text only of wrapped columns, puts ticks in the middle of their cells, and draws lines under the rows
+/// when the grid has no other lines.
 class CellDelegate final : public QStyledItemDelegate {
 public:
     CellDelegate(QObject& parent, const GridModel& model) : QStyledItemDelegate{&parent}, model_{model} {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        QStyledItemDelegate::paint(painter, option, index);
+        if (ticks(index))
+            paint_tick(painter, option, index);
+        else
+            QStyledItemDelegate::paint(painter, option, index);
         if (lines_under_rows) {
             painter->save();
             painter->setPen(colours::rule);
             painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
             painter->restore();
         }
+    }
+
+    /// A click anywhere in a tick's cell, or the space bar, changes it.
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        if (!ticks(index))
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        const bool click = event->type() == QEvent::MouseButtonRelease &&
+                           static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+        const bool space =
+            event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Space;
+        if (!(click || space) || !(model->flags(index) & Qt::ItemIsUserCheckable))
+            return event->type() == QEvent::MouseButtonDblClick;
+        const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     }
 
     bool lines_under_rows = false;
@@ -264,6 +288,30 @@ protected:
     }
 
 private:
+    bool ticks(const QModelIndex& index) const
+    {
+        return index.column() < std::ssize(model_.columns()) && model_.columns()[index.column()].ticks;
+    }
+
+    void paint_tick(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget* view = cell.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        const bool ticked = cell.checkState == Qt::Checked;
+        cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+
+        QStyleOptionViewItem tick = cell;
+        const QSize size{style->pixelMetric(QStyle::PM_IndicatorWidth, &cell, view),
+                         style->pixelMetric(QStyle::PM_IndicatorHeight, &cell, view)};
+        tick.rect = QStyle::alignedRect(cell.direction, Qt::AlignCenter, size, cell.rect);
+        tick.state = (cell.state & ~QStyle::State_HasFocus) | (ticked ? QStyle::State_On : QStyle::State_Off);
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &tick, painter, view);
+    }
+
     const GridModel& model_;
 };
 

@@ -276,6 +276,10 @@ TEST_F(GridTest, AnEditableGridWritesItsFieldsAndARefusedValueChangesNothing)
     EXPECT_THAT(user.box_texts(), ElementsAre("„hodně“ není číslo.\n\n(chyba 11)"));
     EXPECT_EQ(packets.row(2)["PackagePri"], Value{25000.5_d});
 
+    const QRect tick = packet_grid->visualRect(model.index(1, 7));
+    QTest::mouseClick(packet_grid->viewport(), Qt::LeftButton, {}, tick.center());
+    EXPECT_EQ(packets.row(2)["Mandatory"], Value{true});
+
     const Grid fixed = grid("grdFixed", packets, packet_columns()).read_only();
     EXPECT_FALSE(fixed->model()->flags(fixed->model()->index(0, 6)) & Qt::ItemIsEditable);
     EXPECT_FALSE(fixed->model()->flags(fixed->model()->index(0, 7)) & Qt::ItemIsUserCheckable);

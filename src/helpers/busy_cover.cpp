@@ -16,6 +16,7 @@ public:
     explicit Hatching(Window& window) : QWidget{&window}, window_{window}
     {
         setObjectName("shpEnabled");
+        setCursor(Qt::WaitCursor);
         hide();
         lower();
         window.installEventFilter(this);

@@ -45,7 +45,8 @@ int > || std::same_as<std::remove_const_t<T>, qint64> || std::same_as<std::remov
 
 /// A value that a box reads at every refresh and, where it can, writes when the user has changed it: the field of a
 /// table's current row, a variable (`box("txtCustId", "ZUR ID", ZUR_CustID)`; a `const` one is only read), or a
-/// function, which is only read (`box("txtProdej", [&] { return sale_total; })`).
+/// function, which is only read (`box("txtProdej", [&] { return sale_total; })`). What it refers to must live as
+/// long as the box.
 class Bound {
 public:
     template <Bindable T>

@@ -2,9 +2,6 @@
 
 #include "platform/ui/box_text.h"
 
-#include <QStyle>
-#include <QStyleOptionFrame>
-
 namespace zur {
 namespace {
 
@@ -66,27 +63,29 @@ public:
         if (hasFocus() && isModified())
             return;
         const std::optional<Field> field = value_.field();
-        setText(box_text(value_.read(), field, mask_));
+        const Value value = value_.read();
+        if (const QString shown = box_text(value, field, mask_); shown != text()) {
+            setText(shown);
+            setCursorPosition(0);
+        }
         setModified(false);
+        const bool amount = field ? is_amount(field->type) : value.is_number();
         if (!aligned_)
-            setAlignment((field && is_amount(field->type) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            setAlignment((amount ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         if (field && field->type == FieldType::text && field->width > 0 && !limited_)
             setMaxLength(field->width);
-        setCursorPosition(0);
     }
 
+    /// The box's own size for seventeen characters, made as wide as its value needs.
     QSize sizeHint() const override
     {
         const int characters = characters_       ? characters_
                                : mask_.isEmpty() ? characters_of(value_.field())
                                                  : mask_.size();
-        QStyleOptionFrame option;
-        initStyleOption(&option);
-        const QMargins margins = textMargins();
-        const QSize text{fontMetrics().horizontalAdvance('0') * characters + fontMetrics().horizontalAdvance('M') +
-                             margins.left() + margins.right(),
-                         QLineEdit::sizeHint().height()};
-        return style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).expandedTo({24, 0});
+        const QFontMetrics& metrics = fontMetrics();
+        const QSize own = QLineEdit::sizeHint();
+        const int text = metrics.horizontalAdvance('0') * characters + metrics.horizontalAdvance('M');
+        return {std::max(own.width() - 17 * metrics.horizontalAdvance('x') + text, 24), own.height()};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 

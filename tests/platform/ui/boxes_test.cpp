@@ -80,6 +80,7 @@ TEST_F(BoxesTest, VariablesAndGettersAreBoundLikeFields)
     EXPECT_EQ(memo_box->toPlainText(), "první");
     EXPECT_EQ(sum->text(), "20");
     EXPECT_TRUE(sum->isReadOnly()) << "a getter cannot be written";
+    EXPECT_EQ(sum->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << "an amount, though of no field";
 
     type_into(*id, "815");
     EXPECT_EQ(ZUR_CustID, 815);

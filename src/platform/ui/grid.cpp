@@ -402,17 +402,22 @@ public:
             else
                 width += columnWidth(at);
         }
-        const int height = 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
-                           rows_asked_ * verticalHeader()->defaultSectionSize();
-        return QSize{width, height}.boundedTo(largest_window - QSize{40, 120});
+        return QSize{width, height_for(rows_asked_)}.boundedTo(largest_window - QSize{40, 120});
     }
-    QSize minimumSizeHint() const override { return {120, sizeHint().height()}; }
+    /// Several grids may share a window, which then gives each of them fewer rows than it asks for.
+    QSize minimumSizeHint() const override { return {120, height_for(std::min(rows_asked_, 2))}; }
 
     GridModel& model_;
     CellDelegate& delegate_;
     int rows_asked_ = 6;
 
 private:
+    int height_for(int rows) const
+    {
+        return 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
+               rows * verticalHeader()->defaultSectionSize();
+    }
+
     int characters_wide(int characters) const
     {
         return fontMetrics().horizontalAdvance('0') * characters + cell_padding;

@@ -337,5 +337,20 @@ TEST_F(GridTest, AFilledWindowFitsItsContent)
     EXPECT_FALSE(packet_grid->horizontalScrollBar()->isVisible());
 }
 
+TEST_F(GridTest, GridsThatAskForMoreThanTheScreenShareIt)
+{
+    for (int number = 4; number <= 30; ++number)
+        packets.append({{"Number", number}, {"PacketDesc", "Varování k zakázce číslo " + QString::number(number)}});
+    std::vector<Grid> grids;
+    for (const QString name : {"grdCustomers", "grdWarning", "grdErrors"})
+        grids.push_back(grid(name, packets, packet_columns()).read_only().row_lines(3).visible_rows(12));
+    window.set_body(Column{heading("Zákazník"), grids[0], heading("Výstrahy"), grids[1], heading("Chyby"), grids[2]});
+    window.show();
+
+    EXPECT_LE(window.height(), largest_window.height());
+    for (const Grid& each : grids)
+        EXPECT_GE(each->height(), each->minimumSizeHint().height()) << each->objectName().toStdString();
+}
+
 } // namespace
 } // namespace zur

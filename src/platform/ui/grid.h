@@ -76,10 +76,11 @@ public:
     Grid visible_rows(int rows) const;
     /// The colour behind every cell of a row. An invalid colour leaves the grid's own.
     Grid row_colours(RowColour colour) const;
-    /// Lines between the rows only, or none at all.
+    /// Lines between the rows only (`Qt::Horizontal`), or none at all (`{}`). At first there are both.
     Grid lines(Qt::Orientations directions) const;
     /// Shows only the rows of its table whose `field` equals `parent_field` (by default its namesake) in the current
-    /// row of `parent`'s table, and is on the first of them whenever its own current row is not among them.
+    /// row of `parent`'s table, and is on the first of them whenever its own current row is not among them, or at the
+    /// end when there are none. It is the filter of the table itself, so the window's code sees the same rows.
     Grid follows(const Grid& parent, const QString& field, const QString& parent_field = {}) const;
     /// A double click on a line, or Enter, after the line has become the current one.
     Grid on_choose(Action action) const;

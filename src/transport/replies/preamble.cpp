@@ -86,6 +86,14 @@ std::optional<XmlDocument> open_reply(Reply& reply, const Preamble& preamble)
     return document;
 }
 
+std::optional<XmlDocument> open_records(Reply& reply, const Preamble& preamble)
+{
+    auto document = open_reply(reply, preamble);
+    if (document && !document->first("Zur:ReturnCode"))
+        return std::nullopt;
+    return document;
+}
+
 SoapReply open_soap_reply(Reply& reply, const Preamble& preamble)
 {
     SoapReply opened;

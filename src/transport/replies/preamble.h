@@ -35,6 +35,10 @@ struct Preamble {
 /// with the first `Zur:ReturnCode` in the result pair.
 std::optional<XmlDocument> open_reply(Reply& reply, const Preamble& preamble = {});
 
+/// The document of a servlet reply that holds both its root and a return code, whatever the code says: the replies
+/// whose records are read.
+std::optional<XmlDocument> open_records(Reply& reply, const Preamble& preamble = {});
+
 /// A SOAP service's reply, which carries no return code.
 struct SoapReply {
     /// Nothing when there was no text, or it did not parse.

@@ -4,11 +4,13 @@
 #include "transport/replies/parse_methods.h"
 #include "transport/replies/preamble.h"
 #include "transport/replies/record_reader.h"
+#include "transport/replies/result_tables.h"
 
 namespace zur {
 namespace {
 
 using namespace fields;
+using namespace result_tables;
 
 const Layout x_GetConfigCommissSet{
     integer("Number"),     text("IDC", 10),    text("OrgId", 5),     date("DateConfig"),
@@ -37,12 +39,6 @@ const Layout x_GetConOrComDet{
 const Layout x_GetConCarPackets{text("Type", 15),        integer("Number"),   text("PacketId", 4),
                                 text("PacketDesc", 250), text("Currency", 5), currency("PackagePri")};
 
-const Layout x_GetErrors{integer("Number"), text("ComBID", 3),      text("ComYear", 4),
-                         text("ComID", 6),  text("ErrorText", 200), integer("ErrorCode")};
-
-const Layout x_GetWarnings{integer("Number"), text("ComBID", 3),       text("ComYear", 4),
-                           text("ComID", 6),  text("WarningTex", 200), integer("WarningCod")};
-
 const Layout x_GetVersionInfo{integer("Number"),    text("zurVersion", 30), text("level", 15), text("server", 15),
                               text("database", 45), text("Enc", 10),        text("XML", 10),   text("Ver", 15)};
 
@@ -62,15 +58,6 @@ const Layout x_GetDealers{
 
 const Layout x_Adress{integer("NumbO"),   integer("Number"), integer("ATI"),      text("ATD", 150),
                       text("Street", 70), text("City", 50),  text("ZipCode", 10), text("Country", 3)};
-
-/// The readings of a reply whose root and return code are both there, whatever the code says.
-std::optional<XmlDocument> open_records(Reply& reply, const Preamble& preamble = {})
-{
-    auto document = open_reply(reply, preamble);
-    if (document && !document->first("Zur:ReturnCode"))
-        return std::nullopt;
-    return document;
-}
 
 /// The error and warning sets name the commission in full: "CommissionBID" is to fill `ComBID`, not `CBID`.
 QString commission_named(QString name)

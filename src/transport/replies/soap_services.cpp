@@ -5,6 +5,7 @@
 #include "transport/replies/parse_methods.h"
 #include "transport/replies/preamble.h"
 #include "transport/replies/record_reader.h"
+#include "transport/replies/result_tables.h"
 
 #include <QRegularExpression>
 
@@ -12,6 +13,7 @@ namespace zur {
 namespace {
 
 using namespace fields;
+using namespace result_tables;
 
 const Layout x_GPSCC{integer("Count")};
 
@@ -68,14 +70,6 @@ const Layout x_GetOfferState{integer("ContractId"),  integer("OfferIdDMS"),   in
                              text("DecisionNo", 150)};
 
 const Layout x_InsUpdOffer{text("RequestId", 20), text("OrgId", 5), text("ClientId", 32), text("Language", 2)};
-
-/// The same table as the servlet's cars on the road.
-const Layout x_GetCarsOnRoad{
-    integer("Number"),   integer("CarId"),    text("OrgId", 5),      text("ComiseBID", 3),    text("ComiseYear", 4),
-    text("ComiseId", 6), text("Fabrikat", 1), text("VIN", 17),       date("DateOrder"),       date("DateProd"),
-    text("ModelKey", 6), text("Model", 50),   text("ModelYear", 4),  text("ColorDescr", 150), text("Color", 6),
-    integer("CustID"),   integer("Status"),   integer("DealerCarT"), date("DateDelive"),
-};
 
 const Layout x_InsertComm{integer("CountSet"), integer("Number"), integer("ComId"), integer("ComYea")};
 

@@ -146,6 +146,19 @@ std::optional<XmlDocument> opened_response(const SoapReply& opened)
     return opened.has_response ? opened.document : std::nullopt;
 }
 
+/// The reply of a service that reports no fault of its own, under the general rule: nothing when the preamble or the
+/// rule has ended the call.
+std::optional<XmlDocument> open_response(Reply& reply, const QString& root)
+{
+    const SoapReply opened = open_soap_reply(reply, {.root = root});
+    if (reply._odpoved.isEmpty())
+        return std::nullopt;
+    auto document = opened_response(opened);
+    if (!document)
+        fault_rule_a(reply, opened);
+    return document;
+}
+
 /// A row from an element's children, named with `prefix`; the buffer is blanked for it afterwards, but for `keep`.
 void child_record(RecordReader& reader, const XmlElement& element, const Table& table, const QString& prefix = {},
                   const QStringList& keep = {})
@@ -210,14 +223,9 @@ void read_commissions(Reply& reply)
 
 void getprepaidservicebusinesscase(Reply& reply)
 {
-    const SoapReply opened = open_soap_reply(reply, {.root = "PrepaidServiceBusinessCaseSet"});
-    if (reply._odpoved.isEmpty())
+    const auto document = open_response(reply, "PrepaidServiceBusinessCaseSet");
+    if (!document)
         return;
-    const auto document = opened_response(opened);
-    if (!document) {
-        fault_rule_a(reply, opened);
-        return;
-    }
     RecordReader reader{reply};
     const Table counts = reader.create("x_GPSCC", x_GPSCC);
     reader.set("Count", number_value(document->first("PrepaidServiceBusinessCaseSet")->attribute("Count")));
@@ -241,14 +249,9 @@ void getprepaidservicebusinesscase(Reply& reply)
 
 void getfleetcontractset(Reply& reply)
 {
-    const SoapReply opened = open_soap_reply(reply, {.root = "ContractSet"});
-    if (reply._odpoved.isEmpty())
+    const auto document = open_response(reply, "ContractSet");
+    if (!document)
         return;
-    const auto document = opened_response(opened);
-    if (!document) {
-        fault_rule_a(reply, opened);
-        return;
-    }
     RecordReader reader{reply, convuppe2};
     const Table contracts = reader.create("x_GFCDS", x_GFCDS);
     for (const XmlElement& contract : document->first("ContractSet")->all("Contract")) {
@@ -262,14 +265,9 @@ void getfleetcontractset(Reply& reply)
 
 void getfleetcontractdetail(Reply& reply)
 {
-    const SoapReply opened = open_soap_reply(reply, {.root = "ContractDetail"});
-    if (reply._odpoved.isEmpty())
+    const auto document = open_response(reply, "ContractDetail");
+    if (!document)
         return;
-    const auto document = opened_response(opened);
-    if (!document) {
-        fault_rule_a(reply, opened);
-        return;
-    }
     RecordReader reader{reply, convuppe2};
     const Table heads = reader.create("x_GFCDD", x_GFCDD);
     const Table leasing = reader.create("x_GFCDL", x_GFCDL);
@@ -348,14 +346,9 @@ void insertupdateoffer(Reply& reply)
 
 void getcarsonroad2(Reply& reply)
 {
-    const SoapReply opened = open_soap_reply(reply, {.root = "CarSet"});
-    if (reply._odpoved.isEmpty())
+    const auto document = open_response(reply, "CarSet");
+    if (!document)
         return;
-    const auto document = opened_response(opened);
-    if (!document) {
-        fault_rule_a(reply, opened);
-        return;
-    }
     const XmlElement set = *document->first("CarSet");
     reply.rcval = set.attribute("Count");
     reply.rcmsg = "OK";

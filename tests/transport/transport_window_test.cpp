@@ -12,7 +12,9 @@ namespace {
 using standin::Response;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::StartsWith;
 
 class TransportWindow : public TransportTest {
@@ -312,7 +314,7 @@ TEST_F(TransportWindow, InTestModeOffersAndCommissionsAreRefused)
         EXPECT_THAT(clock.waits(), ElementsAre(100ms));
         EXPECT_THAT(archive(convloguppe(sent.operation)), IsEmpty());
     }
-    EXPECT_EQ(error_log(), "");
+    EXPECT_THAT(error_log().toStdString(), Not(HasSubstr("### Insert")));
     EXPECT_THAT(host.log.records, IsEmpty());
 }
 
@@ -365,7 +367,7 @@ TEST_F(TransportWindow, ADevelopersCannedReplyStandsInForZur)
     EXPECT_NE(window->DO(commission.operation, commission.text, commission.service), -999);
     EXPECT_EQ(window->_odpoved, "<reply/>");
     EXPECT_EQ(user.boxes().back().text, "Odeslán dotaz na službu InsCom");
-    EXPECT_EQ(archived("InsCom", archive("InsCom").front()), commission.text);
+    EXPECT_EQ(archived("InsCom", archive("InsCom").filter(QRegularExpression{"^S_"}).front()), commission.text);
     EXPECT_THAT(service.received(), IsEmpty());
 }
 

@@ -181,6 +181,13 @@ void Window::fit_height()
         resize_and_centre({std::max(width(), wanted_.width()), wanted_.height()});
 }
 
+void Window::set_height(int height)
+{
+    // A control that has just been hidden must not keep the window as tall as it was.
+    settle_layouts(*this);
+    resize_and_centre({width(), height});
+}
+
 void Window::resize_and_centre(QSize size)
 {
     resize(size);

@@ -47,6 +47,8 @@ public:
     /// Takes the height that the visible controls ask for, smaller too, and centres itself vertically when that is a
     /// change. Growing needs no call: it follows every handler and step.
     void fit_height();
+    /// Takes this height, keeps its width and its left edge, and centres itself vertically on the screen.
+    void set_height(int height);
 
     /// Shown modally, with nothing running and no step to come.
     bool waits_for_user() const;

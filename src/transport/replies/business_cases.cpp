@@ -3,11 +3,13 @@
 #include "transport/replies/parse_methods.h"
 #include "transport/replies/preamble.h"
 #include "transport/replies/record_reader.h"
+#include "transport/replies/result_tables.h"
 
 namespace zur {
 namespace {
 
 using namespace fields;
+using namespace result_tables;
 
 /// What ZUR answers for one case that it was sent or asked to delete.
 const Layout case_result{integer("Number"),  integer("CustId"),  integer("CarId"),
@@ -16,22 +18,8 @@ const Layout case_result{integer("Number"),  integer("CustId"),  integer("CarId"
 const Layout x_InsBusCase2{integer("Number"), integer("CustId"),  integer("CarId"),
                            integer("BCI"),    integer("ErrCode"), text("ErrMessage", 250)};
 
-/// The same tables as the customer and the car replies make under these names.
-const Layout x_InsUpdCar{integer("Number"), integer("CarId"), integer("ErrCode"), text("ErrMessage", 250)};
-const Layout x_InsUpdCus{integer("Number"), integer("CustId"), date_time("Version"), integer("ErrCode"),
-                         text("ErrMessage", 250)};
-
 /// The number of the row that stands for a deletion that ZUR confirmed without a document.
 constexpr int confirmed_without_reply = 999;
-
-/// The readings of a reply whose root and return code are both there, whatever the code says.
-std::optional<XmlDocument> open_records(Reply& reply)
-{
-    auto document = open_reply(reply);
-    if (document && !document->first("Zur:ReturnCode"))
-        return std::nullopt;
-    return document;
-}
 
 /// A table of one row for each element of that name, made only when the reply holds one.
 void read_results(RecordReader& reader, const XmlDocument& document, const QString& element, const QString& name,

@@ -5,11 +5,13 @@
 #include "transport/replies/parse_methods.h"
 #include "transport/replies/preamble.h"
 #include "transport/replies/record_reader.h"
+#include "transport/replies/result_tables.h"
 
 namespace zur {
 namespace {
 
 using namespace fields;
+using namespace result_tables;
 
 /// A car: what identifies it and what workshops have entered, then its state as produced, and its driver.
 const Layout x_GetCarDetail =
@@ -37,13 +39,6 @@ const Layout x_GetCarSet = car_fields({"Number", "CarId", "Fabrikat", "VIN", "Mo
 /// A customer's cars, each with the kind of the customer's tie to it.
 const Layout x_GetCarForCus = x_GetCarSet + Layout{integer("TypeID"), text("TypDes", 20)};
 
-const Layout x_GetCarsOnRoad{
-    integer("Number"),   integer("CarId"),    text("OrgId", 5),      text("ComiseBID", 3),    text("ComiseYear", 4),
-    text("ComiseId", 6), text("Fabrikat", 1), text("VIN", 17),       date("DateOrder"),       date("DateProd"),
-    text("ModelKey", 6), text("Model", 50),   text("ModelYear", 4),  text("ColorDescr", 150), text("Color", 6),
-    integer("CustID"),   integer("Status"),   integer("DealerCarT"), date("DateDelive"),
-};
-
 const Layout x_GetCarPriceDetail{
     integer("Number"),      integer("CarId"),        text("VIN", 17),        text("Language", 2),
     text("MotorType", 25),  text("MotorNr", 25),     text("LogBook", 8),     text("Country2", 2),
@@ -67,12 +62,6 @@ const Layout x_GetCarPackets{text("Type", 15),        integer("Number"),      te
                              text("PacketDesc", 250), text("PriceGroup", 3),  date("PriceDate"),
                              text("Currency", 5),     currency("PackagePri"), currency("PackageCos")};
 
-/// The errors and warnings of a price calculation, as those of a configuration.
-const Layout x_GetErrors{integer("Number"), text("ComBID", 3),      text("ComYear", 4),
-                         text("ComID", 6),  text("ErrorText", 200), integer("ErrorCode")};
-const Layout x_GetWarnings{integer("Number"), text("ComBID", 3),       text("ComYear", 4),
-                           text("ComID", 6),  text("WarningTex", 200), integer("WarningCod")};
-
 const Layout x_GetCustomers{integer("Number"), integer("CustId"), integer("TypeID"), text("TypDes", 100),
                             date("ValidFrom")};
 
@@ -93,15 +82,6 @@ QString car_naming(const QString& name)
 QString commission_naming(QString name)
 {
     return convuppe(name.replace("Commission", "Com"));
-}
-
-/// The readings of a reply whose root and return code are both there, whatever the code says.
-std::optional<XmlDocument> open_records(Reply& reply)
-{
-    auto document = open_reply(reply);
-    if (document && !document->first("Zur:ReturnCode"))
-        return std::nullopt;
-    return document;
 }
 
 /// One row for each element of that name, in a table made only when there is one.

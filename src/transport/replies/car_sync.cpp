@@ -3,27 +3,18 @@
 #include "transport/replies/parse_methods.h"
 #include "transport/replies/preamble.h"
 #include "transport/replies/record_reader.h"
+#include "transport/replies/result_tables.h"
 
 namespace zur {
 namespace {
 
 using namespace fields;
-
-const Layout x_InsUpdCar{integer("Number"), integer("CarId"), integer("ErrCode"), text("ErrMessage", 250)};
+using namespace result_tables;
 
 /// As the warnings of a stored customer.
 const Layout x_CarWarningSet{integer("CustId"), integer("Number"), integer("WarningCod"), text("WarningTex", 250)};
 
 const Layout x_AssCarToCus{integer("Number"), integer("CustId"), integer("ErrCode"), text("ErrMessage", 250)};
-
-/// The readings of a reply whose root and return code are both there, whatever the code says.
-std::optional<XmlDocument> open_records(Reply& reply)
-{
-    auto document = open_reply(reply);
-    if (document && !document->first("Zur:ReturnCode"))
-        return std::nullopt;
-    return document;
-}
 
 /// Only the return code matters, so one read from a reply that cannot be parsed stands, success included.
 void location_reply(Reply& reply)

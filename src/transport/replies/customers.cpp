@@ -3,14 +3,13 @@
 #include "transport/replies/parse_methods.h"
 #include "transport/replies/preamble.h"
 #include "transport/replies/record_reader.h"
+#include "transport/replies/result_tables.h"
 
 namespace zur {
 namespace {
 
 using namespace fields;
-
-const Layout x_InsUpdCus{integer("Number"), integer("CustId"), date_time("Version"), integer("ErrCode"),
-                         text("ErrMessage", 250)};
+using namespace result_tables;
 
 const Layout x_WarningSet{integer("CustId"), integer("Number"), integer("WarningCod"), text("WarningTex", 250)};
 
@@ -79,15 +78,6 @@ void read_customers(RecordReader& reader, const std::vector<XmlElement>& element
     for (const XmlElement& customer : elements)
         read_customer(reader, customer, customers, agreements);
     mark_brands(agreements);
-}
-
-/// The readings of a reply whose root and return code are both there, whatever the code says.
-std::optional<XmlDocument> open_records(Reply& reply, const Preamble& preamble = {})
-{
-    auto document = open_reply(reply, preamble);
-    if (document && !document->first("Zur:ReturnCode"))
-        return std::nullopt;
-    return document;
 }
 
 } // namespace

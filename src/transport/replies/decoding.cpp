@@ -97,11 +97,14 @@ QString unescaped_markup(QStringView text, std::initializer_list<std::pair<QStri
     return out;
 }
 
+/// A name shorter than this that ends in a letter is only cut, whatever the length of the field names.
+constexpr qsizetype short_name = 13;
+
 QString abbreviated(QString name, int length)
 {
     name.replace(u'-', u'_');
     const QString trimmed = name.trimmed();
-    if (name.size() < length + 3 && !trimmed.isEmpty() && trimmed.back().isLetter())
+    if (name.size() < short_name && !trimmed.isEmpty() && trimmed.back().isLetter())
         return name.left(length);
     const auto marks = [](QChar character) { return character.isUpper() || !character.isLetter(); };
     QString marked;

@@ -44,7 +44,7 @@ Value prev_val(const QString& value, char type);
 /// The field name of a reply's XML name, at most 10 characters: "TitleBefore" gives "TitleBefor", "PhonePrivat2"
 /// "PP2", "ContactPersonFirstName" "CPFN", "AgreementVersion" "AgrVer".
 QString convuppe(QString name);
-/// The same with at most 12 characters, for the fleet contracts.
+/// The same with at most 12 characters, for the fleet contracts: "L_CustomerId" stays, "ConCustomerId" gives "CCI".
 QString convuppe2(QString name);
 
 } // namespace zur

@@ -54,15 +54,6 @@ const Layout x_GetCarDescriptionSet{text("Type", 25), text("Val", 100)};
 const Layout x_GetCarOrdInfSet{integer("Number"), text("VIN", 17),    text("DealerNr", 5),   date("DateTo"),
                                integer("KmTo"),   date("CreateDate"), text("ContractTy", 4), text("Descriptio", 70)};
 
-/// The readings of a reply whose root and return code are both there, whatever the code says.
-std::optional<XmlDocument> open_records(Reply& reply, const Preamble& preamble = {})
-{
-    auto document = open_reply(reply, preamble);
-    if (document && !document->first("Zur:ReturnCode"))
-        return std::nullopt;
-    return document;
-}
-
 /// Blanks the buffer for every table of a reply, so that a record starts from nothing whatever the one before it held.
 void blank_all(RecordReader& reader, std::initializer_list<Table> tables)
 {

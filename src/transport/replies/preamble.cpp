@@ -74,14 +74,7 @@ std::optional<XmlDocument> open_reply(Reply& reply, const Preamble& preamble)
     if (preamble.archive_parsed_early && document)
         reply.savearch(document->to_text(), 'T');
     if (!has_element(document, preamble.root)) {
-        err_not_xml(reply, text);
-        const bool salvaged_success = reply.rcval.trimmed() == u"0";
-        if (salvaged_success && !preamble.salvaged_success_counts) {
-            // "0" read from a reply that could not be read is no proof that ZUR did anything.
-            reply.rcval.clear();
-            reply.rcmsg.clear();
-        }
-        servererror(reply, document ? &*document : nullptr);
+        reject_reply(reply, text, document ? &*document : nullptr, preamble);
         return std::nullopt;
     }
     if (!preamble.archive_parsed_early)
@@ -90,6 +83,14 @@ std::optional<XmlDocument> open_reply(Reply& reply, const Preamble& preamble)
         reply.rcval = code->attribute("Val");
         reply.rcmsg = code->attribute("Msg");
     }
+    return document;
+}
+
+std::optional<XmlDocument> open_records(Reply& reply, const Preamble& preamble)
+{
+    auto document = open_reply(reply, preamble);
+    if (document && !document->first("Zur:ReturnCode"))
+        return std::nullopt;
     return document;
 }
 
@@ -119,6 +120,18 @@ void err_not_xml(Reply& reply, const QString& text)
         return;
     reply.rcval = raw_attribute(stretch, u"Val");
     reply.rcmsg = raw_attribute(stretch, u"Msg").trimmed();
+}
+
+void reject_reply(Reply& reply, const QString& text, const XmlDocument* document, const Preamble& preamble)
+{
+    err_not_xml(reply, text);
+    const bool salvaged_success = reply.rcval.trimmed() == u"0";
+    if (salvaged_success && !preamble.salvaged_success_counts) {
+        // "0" read from a reply that could not be read is no proof that ZUR did anything.
+        reply.rcval.clear();
+        reply.rcmsg.clear();
+    }
+    servererror(reply, document);
 }
 
 void servererror(Reply& reply, const XmlDocument* document)

@@ -35,6 +35,10 @@ struct Preamble {
 /// with the first `Zur:ReturnCode` in the result pair.
 std::optional<XmlDocument> open_reply(Reply& reply, const Preamble& preamble = {});
 
+/// The document of a servlet reply that holds both its root and a return code, whatever the code says: the replies
+/// whose records are read.
+std::optional<XmlDocument> open_records(Reply& reply, const Preamble& preamble = {});
+
 /// A SOAP service's reply, which carries no return code.
 struct SoapReply {
     /// Nothing when there was no text, or it did not parse.
@@ -50,6 +54,9 @@ SoapReply open_soap_reply(Reply& reply, const Preamble& preamble);
 /// For a reply that cannot be read: archives it as received, as kind 'E', and takes the result pair from the raw
 /// text of its first `Zur:ReturnCode`, if it has one. Nothing happens for an empty text.
 void err_not_xml(Reply& reply, const QString& text);
+/// The end of a reply that cannot be read, or lacks its root: `err_not_xml`, then `servererror`. A return code 0 read
+/// from the raw text is dropped first, unless the preamble lets it count.
+void reject_reply(Reply& reply, const QString& text, const XmlDocument* document, const Preamble& preamble);
 /// While the result pair is empty, the call fails with -95 and the SOAP fault that `document` holds, if any.
 void servererror(Reply& reply, const XmlDocument* document);
 

@@ -64,7 +64,7 @@ void RecordReader::read_attributes(const XmlElement& element, const Table& typed
 void RecordReader::read_attributes(const XmlElement& element, const Table& typed_by, const Naming& naming)
 {
     for (const XmlAttribute& attribute : element.attributes())
-        take(naming(attribute.name.toString()), attribute.value.toString(), typed_by);
+        take(key_of(naming(attribute.name.toString())), attribute.value.toString(), typed_by);
 }
 
 void RecordReader::read_children(const XmlElement& element, const Table& typed_by, const QString& prefix)

@@ -47,8 +47,13 @@ TEST(Decoding, NamesShortenByTheirCapitals)
     };
     for (const auto& [name, field] : cases)
         EXPECT_EQ(convuppe(name), field) << name.toStdString();
-    EXPECT_EQ(convuppe2("ContractNumber"), "ContractNumb");
-    EXPECT_EQ(convuppe2("ConContactPersonName"), "CCPN");
+    // Only the width of the field names differs: a name of 13 characters is abbreviated by both.
+    const std::pair<QString, QString> long_cases[] = {
+        {"L_CustomerId", "L_CustomerId"}, {"ConCustomerId", "CCI"},         {"Z_Description", "Z_D"},
+        {"M_DealerReward", "M_DR"},       {"ConContactPersonName", "CCPN"}, {"ContractNumber", "ConNum"},
+    };
+    for (const auto& [name, field] : long_cases)
+        EXPECT_EQ(convuppe2(name), field) << name.toStdString();
 }
 
 TEST(Decoding, ValuesAreReadForTheTypeOfTheirField)

@@ -1,0 +1,598 @@
+#include "platform/ui/grid.h"
+
+#include "platform/core/scoped.h"
+#include "platform/ui/box_text.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+namespace zur {
+namespace {
+
+/// Room beside the text of a cell.
+constexpr int cell_padding = 14;
+constexpr int wrapped_characters = 36;
+
+} // namespace
+
+/// The visible rows of the grid's table, read as the view asks for them.
+class GridModel final : public QAbstractTableModel {
+public:
+    struct Link {
+        QPointer<QTableView> parent;
+        QString field;
+        QString parent_field;
+    };
+
+    explicit GridModel(QTableView& view) : QAbstractTableModel{&view}, view_{view} {}
+
+    /// Reads the table anew. True when the lines are others than before.
+    bool reload()
+    {
+        std::optional<Table> table = source_ ? source_->table() : std::nullopt;
+        if (link_ && table)
+            keep_following(*table);
+        std::vector<int> numbers;
+        if (table)
+            for (const TableRow& row : table->rows())
+                numbers.push_back(row.number());
+
+        // The same rows are only painted again: the view keeps its place, and the user's.
+        const bool same = table == shown_ && numbers == numbers_;
+        if (same) {
+            rows_.assign(numbers_.size(), std::nullopt);
+            if (!numbers_.empty() && !columns_.empty())
+                Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        } else {
+            beginResetModel();
+            warned_ = false;
+            shown_ = std::move(table);
+            numbers_ = std::move(numbers);
+            rows_.assign(numbers_.size(), std::nullopt);
+            endResetModel();
+        }
+        // A table that follows another stands on one of its own rows, or at its end when it has none.
+        if (link_ && shown_ && line_of(shown_->recno()) < 0) {
+            if (numbers_.empty())
+                shown_->go_eof();
+            else
+                shown_->go_top();
+        }
+        return !same;
+    }
+
+    void bind(const RecordSource& source, std::vector<GridColumn> columns)
+    {
+        beginResetModel();
+        source_ = source;
+        columns_ = std::move(columns);
+        shown_.reset();
+        numbers_.clear();
+        rows_.clear();
+        endResetModel();
+    }
+
+    const std::optional<Table>& table() const { return shown_; }
+    const std::vector<GridColumn>& columns() const { return columns_; }
+    int recno(int line) const { return numbers_.at(line); }
+    int line_of(int recno) const
+    {
+        const auto found = std::ranges::find(numbers_, recno);
+        return found == numbers_.end() ? -1 : static_cast<int>(found - numbers_.begin());
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(numbers_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const GridColumn& column = columns_[index.column()];
+        const auto value = [&] { return cell(column, index.row()); };
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:
+            if (column.ticks || (role == Qt::ToolTipRole && !column.wraps))
+                return {};
+            return box_text(value(), field_of(column), column.number_mask);
+        case Qt::EditRole:
+            return box_text(value(), field_of(column));
+        case Qt::CheckStateRole:
+            return column.ticks ? QVariant{value().logical() ? Qt::Checked : Qt::Unchecked} : QVariant{};
+        case Qt::TextAlignmentRole:
+            return QVariant{alignment(column, value().is_number())};
+        case Qt::BackgroundRole: {
+            QColor colour;
+            if (colour_)
+                if (const auto error = guarded([&] { colour = colour_(row(index.row())); }))
+                    warn(error->message);
+            return colour.isValid() ? QVariant{colour} : QVariant{};
+        }
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section >= std::ssize(columns_))
+            return {};
+        const GridColumn& column = columns_[section];
+        if (role == Qt::DisplayRole)
+            return column.header;
+        if (role == Qt::TextAlignmentRole) {
+            const std::optional<Field> field = field_of(column);
+            const Qt::Alignment cell = alignment(column, field && is_amount(field->type));
+            return QVariant{(cell & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter};
+        }
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        const GridColumn& column = columns_[index.column()];
+        if (!read_only_ && !column.field.isEmpty())
+            flags |= column.ticks ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+        return flags;
+    }
+
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override
+    {
+        const GridColumn& column = columns_[index.column()];
+        if (!shown_ || column.field.isEmpty() || (role != Qt::EditRole && role != Qt::CheckStateRole))
+            return false;
+        const Table table = *shown_;
+        const int number = recno(index.row());
+        handle_input(view_, [&] {
+            const FieldType type = table.layout().field(column.field).type;
+            Value written;
+            if (role == Qt::CheckStateRole) {
+                const bool ticked = value.toInt() == Qt::Checked;
+                written = is_amount(type) ? Value{ticked ? 1 : 0} : Value{ticked};
+            } else {
+                written = box_value(value.toString(), type);
+            }
+            table.update(number, {{column.field, written}});
+            rows_[index.row()].reset();
+        });
+        return true;
+    }
+
+    RowColour colour_;
+    bool read_only_ = false;
+    std::optional<Link> link_;
+
+private:
+    const TableRow& row(int line) const
+    {
+        std::optional<TableRow>& row = rows_[line];
+        if (!row)
+            row = shown_->row(numbers_[line]);
+        return *row;
+    }
+
+    /// The view asks while it paints, where nothing may be raised: a column that names no field of the table, or a
+    /// value that cannot be read, shows nothing.
+    Value cell(const GridColumn& column, int line) const
+    {
+        Value value;
+        if (const auto error = guarded([&] { value = column.of(row(line)); }))
+            warn(error->message);
+        return value;
+    }
+
+    /// Once for each table that is shown.
+    void warn(const QString& what) const
+    {
+        if (!std::exchange(warned_, true))
+            qWarning("%s: %s", qUtf8Printable(view_.objectName()), qUtf8Printable(what));
+    }
+
+    std::optional<Field> field_of(const GridColumn& column) const
+    {
+        const std::optional<int> position = shown_ ? shown_->layout().find(column.field) : std::nullopt;
+        return position ? std::optional{shown_->layout().fields()[*position]} : std::nullopt;
+    }
+
+    static Qt::Alignment alignment(const GridColumn& column, bool is_number)
+    {
+        if (column.ticks)
+            return Qt::AlignCenter;
+        return column.alignment.value_or(is_number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+    }
+
+    /// A table that the parent follows is made to follow again when either of them has been replaced.
+    void keep_following(const Table& table)
+    {
+        const auto* parent = link_->parent ? dynamic_cast<GridModel*>(link_->parent->model()) : nullptr;
+        const std::optional<Table> parent_table =
+            parent && parent->source_ ? parent->source_->table() : std::optional<Table>{};
+        if (!parent_table) {
+            table.set_filter([](const TableRow&) { return false; });
+            followed_.reset();
+            return;
+        }
+        if (followed_ != std::pair{table, *parent_table}) {
+            table.follow(*parent_table, link_->field, link_->parent_field);
+            followed_ = std::pair{table, *parent_table};
+        }
+    }
+
+    QTableView& view_;
+    std::optional<RecordSource> source_;
+    std::vector<GridColumn> columns_;
+    std::optional<Table> shown_;
+    std::vector<int> numbers_;
+    mutable std::vector<std::optional<TableRow>> rows_;
+    std::optional<std::pair<Table, Table>> followed_;
+    mutable bool warned_ = false;
+};
+
+namespace {
+
+/// Breaks the text only of wrapped columns, puts ticks in the middle of their cells, and draws lines under the rows
+/// when the grid has no other lines.
+class CellDelegate final : public QStyledItemDelegate {
+public:
+    CellDelegate(QObject& parent, const GridModel& model) : QStyledItemDelegate{&parent}, model_{model} {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (ticks(index))
+            paint_tick(painter, option, index);
+        else
+            QStyledItemDelegate::paint(painter, option, index);
+        if (lines_under_rows) {
+            painter->save();
+            painter->setPen(colours::rule);
+            painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+            painter->restore();
+        }
+    }
+
+    /// A click anywhere in a tick's cell, or the space bar, changes it.
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override
+    {
+        if (!ticks(index))
+            return QStyledItemDelegate::editorEvent(event, model, option, index);
+        const bool click = event->type() == QEvent::MouseButtonRelease &&
+                           static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
+        const bool space =
+            event->type() == QEvent::KeyPress && static_cast<const QKeyEvent*>(event)->key() == Qt::Key_Space;
+        if (!(click || space) || !(model->flags(index) & Qt::ItemIsUserCheckable))
+            return event->type() == QEvent::MouseButtonDblClick;
+        const bool ticked = index.data(Qt::CheckStateRole).toInt() == Qt::Checked;
+        return model->setData(index, ticked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    }
+
+    bool lines_under_rows = false;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (index.column() < std::ssize(model_.columns()) && !model_.columns()[index.column()].wraps)
+            option->features &= ~QStyleOptionViewItem::WrapText;
+    }
+
+private:
+    bool ticks(const QModelIndex& index) const
+    {
+        return index.column() < std::ssize(model_.columns()) && model_.columns()[index.column()].ticks;
+    }
+
+    void paint_tick(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QWidget* view = cell.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        const bool ticked = cell.checkState == Qt::Checked;
+        cell.features &= ~QStyleOptionViewItem::HasCheckIndicator;
+        cell.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+
+        QStyleOptionViewItem tick = cell;
+        const QSize size{style->pixelMetric(QStyle::PM_IndicatorWidth, &cell, view),
+                         style->pixelMetric(QStyle::PM_IndicatorHeight, &cell, view)};
+        tick.rect = QStyle::alignedRect(cell.direction, Qt::AlignCenter, size, cell.rect);
+        tick.state = (cell.state & ~QStyle::State_HasFocus) | (ticked ? QStyle::State_On : QStyle::State_Off);
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &tick, painter, view);
+    }
+
+    const GridModel& model_;
+};
+
+class GridView final : public QTableView {
+public:
+    GridView() : model_{*new GridModel{*this}}, delegate_{*new CellDelegate{*this, model_}}
+    {
+        setModel(&model_);
+        setItemDelegate(&delegate_);
+        setSelectionMode(SingleSelection);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollMode(ScrollPerItem);
+        setWordWrap(true);
+        setTextElideMode(Qt::ElideRight);
+        setAlternatingRowColors(false);
+        verticalHeader()->hide();
+        verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        horizontalHeader()->setSectionsClickable(false);
+        horizontalHeader()->setHighlightSections(false);
+        horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        set_row_lines(1);
+
+        connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+            if (settling_ || !current.isValid() || !model_.table())
+                return;
+            const Table table = *model_.table();
+            const int recno = model_.recno(current.row());
+            if (table.recno() != recno)
+                handle_input(*this, [table, recno] { table.go(recno); });
+        });
+        on_refresh(
+            *this, [this] { settle(); }, RefreshOrder::tables);
+    }
+
+    /// Reads the table, and puts the current line where its pointer is.
+    void settle()
+    {
+        const ScopedValue settling{settling_, true};
+        const bool other_lines = model_.reload();
+        const std::optional<Table>& table = model_.table();
+        const int line = table ? model_.line_of(table->recno()) : -1;
+        if (line < 0) {
+            clearSelection();
+            selectionModel()->setCurrentIndex({}, QItemSelectionModel::Clear);
+        } else if (currentIndex().row() != line) {
+            const int column = std::max(currentIndex().column(), 0);
+            selectionModel()->setCurrentIndex(model_.index(line, column),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            scrollTo(model_.index(line, column));
+        }
+        if (other_lines || !fitted_)
+            fit_columns();
+    }
+
+    void fit_columns()
+    {
+        fitted_ = true;
+        const std::vector<GridColumn>& columns = model_.columns();
+        bool any_wraps = false;
+        for (int at = 0; at < std::ssize(columns); ++at) {
+            const GridColumn& column = columns[at];
+            any_wraps |= column.wraps;
+            horizontalHeader()->setSectionResizeMode(at, column.wraps ? QHeaderView::Stretch : QHeaderView::Fixed);
+            if (column.characters > 0)
+                setColumnWidth(at, characters_wide(column.characters));
+            else if (!column.wraps)
+                setColumnWidth(at, std::max(sizeHintForColumn(at), horizontalHeader()->sectionSizeHint(at)) + 4);
+        }
+        horizontalHeader()->setStretchLastSection(!any_wraps);
+        updateGeometry();
+    }
+
+    void set_row_lines(int lines)
+    {
+        const int height = fontMetrics().lineSpacing() * lines + 8;
+        verticalHeader()->setMinimumSectionSize(std::min(height, 18));
+        verticalHeader()->setDefaultSectionSize(height);
+        updateGeometry();
+    }
+
+    QSize sizeHint() const override
+    {
+        int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+        const std::vector<GridColumn>& columns = model_.columns();
+        for (int at = 0; at < std::ssize(columns); ++at) {
+            if (columns[at].wraps)
+                width += characters_wide(columns[at].characters > 0 ? columns[at].characters : wrapped_characters);
+            else
+                width += columnWidth(at);
+        }
+        return QSize{width, height_for(rows_asked_)}.boundedTo(largest_window - QSize{40, 120});
+    }
+    /// Several grids may share a window, which then gives each of them fewer rows than it asks for.
+    QSize minimumSizeHint() const override { return {120, height_for(std::min(rows_asked_, 2))}; }
+
+    GridModel& model_;
+    CellDelegate& delegate_;
+    int rows_asked_ = 6;
+
+private:
+    int height_for(int rows) const
+    {
+        return 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
+               rows * verticalHeader()->defaultSectionSize();
+    }
+
+    int characters_wide(int characters) const
+    {
+        return fontMetrics().horizontalAdvance('0') * characters + cell_padding;
+    }
+
+    bool settling_ = false;
+    bool fitted_ = false;
+};
+
+GridView& view_of(const Grid& grid)
+{
+    return static_cast<GridView&>(*grid);
+}
+
+} // namespace
+
+GridColumn GridColumn::width(int characters) const
+{
+    GridColumn changed = *this;
+    changed.characters = characters;
+    return changed;
+}
+
+GridColumn GridColumn::centred() const
+{
+    GridColumn changed = *this;
+    changed.alignment = Qt::AlignHCenter;
+    return changed;
+}
+
+GridColumn GridColumn::right_aligned() const
+{
+    GridColumn changed = *this;
+    changed.alignment = Qt::AlignRight;
+    return changed;
+}
+
+GridColumn GridColumn::left_aligned() const
+{
+    GridColumn changed = *this;
+    changed.alignment = Qt::AlignLeft;
+    return changed;
+}
+
+GridColumn GridColumn::mask(const QString& mask) const
+{
+    GridColumn changed = *this;
+    changed.number_mask = mask;
+    return changed;
+}
+
+GridColumn GridColumn::wrapped() const
+{
+    GridColumn changed = *this;
+    changed.wraps = true;
+    return changed;
+}
+
+GridColumn GridColumn::check() const
+{
+    GridColumn changed = *this;
+    changed.ticks = true;
+    return changed;
+}
+
+Value GridColumn::of(const TableRow& row) const
+{
+    return value ? value(row) : row[field];
+}
+
+GridColumn column(const QString& header, const QString& field)
+{
+    return GridColumn{.header = header, .field = field};
+}
+
+GridColumn column(const QString& header, CellValue value)
+{
+    return GridColumn{.header = header, .value = std::move(value)};
+}
+
+CellValue trimmed(const QString& field)
+{
+    return [field](const TableRow& row) { return Value{row[field].trimmed()}; };
+}
+
+Grid::Grid(const QString& name) : Control{new GridView, Qt::Horizontal | Qt::Vertical}
+{
+    named(name);
+}
+
+Grid::Grid(const QString& name, const RecordSource& source, std::vector<GridColumn> columns) : Grid{name}
+{
+    bind(source, std::move(columns));
+}
+
+void Grid::bind(const RecordSource& source, std::vector<GridColumn> columns) const
+{
+    model().bind(source, std::move(columns));
+    view_of(*this).settle();
+}
+
+Grid Grid::read_only() const
+{
+    model().read_only_ = true;
+    (*this)->setSelectionBehavior(QAbstractItemView::SelectRows);
+    (*this)->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return *this;
+}
+
+Grid Grid::row_lines(int lines) const
+{
+    view_of(*this).set_row_lines(lines);
+    return *this;
+}
+
+Grid Grid::visible_rows(int rows) const
+{
+    view_of(*this).rows_asked_ = rows;
+    (*this)->updateGeometry();
+    return *this;
+}
+
+Grid Grid::row_colours(RowColour colour) const
+{
+    model().colour_ = std::move(colour);
+    return *this;
+}
+
+Grid Grid::lines(Qt::Orientations directions) const
+{
+    (*this)->setShowGrid(directions == (Qt::Horizontal | Qt::Vertical));
+    view_of(*this).delegate_.lines_under_rows = directions == Qt::Horizontal;
+    return *this;
+}
+
+Grid Grid::follows(const Grid& parent, const QString& field, const QString& parent_field) const
+{
+    model().link_ = GridModel::Link{&*parent, field, parent_field};
+    view_of(*this).settle();
+    return *this;
+}
+
+Grid Grid::on_choose(Action action) const
+{
+    QTableView* view = operator->();
+    QObject::connect(view, &QAbstractItemView::doubleClicked, view, [view, action](const QModelIndex& index) {
+        if (index.isValid())
+            handle_input(*view, action);
+    });
+    return on_key(Qt::Key_Return, std::move(action));
+}
+
+std::optional<Table> Grid::table() const
+{
+    return model().table();
+}
+
+int Grid::line_count() const
+{
+    return model().rowCount();
+}
+
+QString Grid::text(int line, int column) const
+{
+    return model().data(model().index(line, column), Qt::DisplayRole).toString();
+}
+
+GridModel& Grid::model() const
+{
+    return view_of(*this).model_;
+}
+
+Grid grid(const QString& name, const RecordSource& source, std::vector<GridColumn> columns)
+{
+    return {name, source, std::move(columns)};
+}
+
+} // namespace zur

@@ -1,0 +1,384 @@
+#include "standin/host/installation.h"
+
+#include "host/system_object.h"
+#include "platform/core/error.h"
+#include "platform/core/files.h"
+#include "platform/tables/table.h"
+#include "standin/host/sample.h"
+#include "standin/host/tables.h"
+#include "standin/pki/authority.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace zur::standin {
+namespace {
+
+/// The component's settings for the sample dealer. Every key is there, with what it means.
+QString settings_text(int port)
+{
+    const QString production = QString{"https://localhost:%1"}.arg(port);
+    const QString test = QString{"https://localhost:%1"}.arg(port + 1);
+    return QString{R"(; The settings of the ZUR component on this workstation. A relative path counts from this file's
+; folder. An empty prefix matches nothing.
+
+[service]
+; Scheme, host and port of the production service; the servlet and the SOAP services lie under /zur/.
+prod_origin = %1
+; The same for the test service.
+test_origin = %2
+; The Host header of requests to the SOAP services, in either mode.
+soap_host = localhost
+; The production SOAP base with its port written out, for the queries that always go to production.
+prod_soap_base_443 = %1/zur/
+; The production host with its port written out.
+prod_soap_host_443 = localhost:%3
+; The portal's action URI; a SOAPAction is it followed by the service and the operation.
+portal_uri = %1/was90ssl/zur
+; A developer's endpoint in place of all others, when the marker Server.par lies in the parent of the host's folder.
+override_endpoint =
+
+[certificates]
+; The user's personal certificate store: a folder readable by its owner only.
+certificate_store = store
+; The authority that the services' certificates are checked against, besides the system's.
+ca_file = pki/ca.pem
+
+[xml]
+; The namespace of the servlet's documents, prefix Zur.
+zur_namespace = http://zur.ferok.example/zur
+; Where the servlet's schemas lie; a request names its schema file after it.
+schema_base = http://zur.ferok.example/schema/
+; Where the schemas of the service-packet catalogue's group download lie.
+schema_base_catalog = http://zur.ferok.example/schema/catalog/
+; The namespace of the types that the SOAP services share.
+ns_common = http://zur.ferok.example/common
+; The namespace of the offer service.
+ns_offer = http://zur.ferok.example/ZUROfferService
+; The namespace of the car service.
+ns_car = http://zur.ferok.example/ZURCarService
+; The namespace of the business-case service.
+ns_businesscase = http://zur.ferok.example/ZURBusinessCaseService
+
+[maker]
+; The maker's own company code: a host whose company code begins with it works in test mode.
+maker_company_code = %4
+; The login that stands for user id -1 in the queue.
+maker_service_login = zur-servis
+; The first five characters of the maker's own machines' ids.
+machine_id_prefix = FEROK
+; The maker's world manufacturer identifier, the first three characters of its VINs.
+vin_prefix = TFK
+; The organisation ids, or their beginnings, that ZUR knows under brand id 401; comma-separated.
+bid401_org_ids = 20533
+
+[test]
+; The organisation id that replaces the establishment's own in test mode.
+test_org_id = %5
+; The client id that replaces the establishment's own in test mode.
+test_client_id = %6
+; The test dealer code; the same as the test organisation id.
+test_dealer_code = %5
+; The subject name of the test certificate.
+test_certificate = %7
+
+[vehicle_check]
+; The endpoint of the vehicle-check service's log-on.
+vcheck_url = https://kontrola-vozu.example/service.asmx
+; Its namespace; followed by "LogOn" it is the SOAPAction.
+vcheck_namespace = http://kontrola-vozu.example/
+; The Host header of the log-on.
+vcheck_host = kontrola-vozu.example
+
+[development]
+; Messages that only developers need; true or false.
+development_mode = false
+; The developers' project folder, beside which the language tables lie.
+project_folder = program
+; The VIN that the developers' windows start with.
+sample_vin = %8
+; The ZUR car id that they start with.
+sample_car_id = %9
+; The offer number that they start with.
+sample_offer_number = %10
+; A table in the layout of the host's cars, for the developers' VIN picker.
+developer_vehicle_table = data/Vozidla/Vozid_EV.dbf
+; Where the packet code lists to import lie.
+packet_codelist_folder = import
+; The data root of the developers' test data.
+test_data_root = data
+; Where a build writes its log.
+build_log_folder = system
+; Where a release is copied.
+release_folder =
+)"}
+        .arg(production, test, QString::number(port), sample::maker_company_code, sample::test_org_id,
+             sample::test_client_id, sample::test_certificate, sample::customers_car.vin)
+        .arg(QString::number(sample::customers_car.id), QString::number(samples::offer_number));
+}
+
+void require_empty(const QString& folder)
+{
+    const QFileInfo info{folder};
+    if (info.exists() && !info.isDir())
+        throw Error{errors::invalid_argument, folder + " is a file, not a folder"};
+    if (info.exists() && !QDir{folder}.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        throw Error{errors::invalid_argument,
+                    folder + " is not empty; an installation is made only in an empty folder"};
+}
+
+void make_folders(const Installation& installation)
+{
+    for (const QString& folder :
+         {installation.data_root(), installation.system_root(), installation.language_folder(),
+          installation.program_folder(), installation.import_folder(), installation.temporary_folder()})
+        if (!make_folder(folder))
+            throw Error{errors::cannot_write_file, "Cannot make the folder " + folder};
+}
+
+void make_certificates(const Installation& installation)
+{
+    const Authority authority;
+    authority.write_certificate(join_path(installation.pki_folder(), "ca.pem"));
+    authority.issue_server(join_path(installation.pki_folder(), "server.pem"));
+    authority.issue_client(join_path(installation.certificate_store(), "zur.pem"), sample::certificate);
+    authority.issue_client(join_path(installation.certificate_store(), "zur-test.pem"), sample::test_certificate);
+    // The store is the user's alone, whoever made the folder.
+    QFile::setPermissions(installation.certificate_store(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+Table table(const Installation& installation, const QString& path)
+{
+    return open_table(join_path(installation.data_root(), path));
+}
+
+void add_dealer(const Installation& installation)
+{
+    table(installation, table_paths::connection_settings)
+        .append({{"f_id", sample::establishment},
+                 {"OrgId", sample::org_id},
+                 {"ClientId", sample::client_id},
+                 {"Certificat", sample::certificate},
+                 {"p_korvel", sample::dealer_code},
+                 {"p_flags", sample::flags},
+                 {"npc", sample::npc}});
+    table(installation, table_paths::users).append({{"uzi_id", sample::user_id}, {"uzi_jmeno", sample::user_name}});
+    table(installation, table_paths::warehouses)
+        .append({{"skl_id", 1}, {"znac_id", brands::ferok}, {"skl_nazev", "Sklad nových vozů Ferok"}});
+    // The rental module names the firm that rents out its cars.
+    const Table rental_memory = open_table(join_path(installation.folder(), standin::rental_memory));
+    rental_memory.append({{"Promenna", "UC_ICO"}, {"Hodnota", sample::dealer_ico}});
+    rental_memory.append({{"Promenna", "UC_FIRMA"}, {"Hodnota", sample::dealer_name}});
+}
+
+void add_customer(const Installation& installation)
+{
+    const samples::Customer& person = sample::customers_person;
+    const QString last_name = person.last_name;
+    const QString first_name = person.first_name;
+    const QString name = last_name + ' ' + first_name;
+    table(installation, table_paths::customers)
+        .append({{"Z_ID", sample::customer},
+                 {"Z_PF", 10},
+                 {"Z_Hledat", name},
+                 {"Z_ODBERAT", 1},
+                 {"z_dnuspl", 14},
+                 {"uzi_id", sample::user_id},
+                 {"Z_aproid", sample::address},
+                 {"Z_hkoID", sample::contact}});
+    table(installation, table_paths::contact_persons)
+        .append({{"ZK_ID", sample::contact},
+                 {"Z_ID", sample::customer},
+                 {"ZK_JMENO1", first_name},
+                 {"ZK_PRIJMENI", last_name},
+                 {"zk_oslov", "Paní"},
+                 {"ZK_DatNar", date_from_iso(QString{person.birth_day})},
+                 {"zk_pohlavi", 2}});
+    table(installation, table_paths::addresses)
+        .append({{"ZA_ID", sample::address},
+                 {"Z_ID", sample::customer},
+                 {"Za_Firma1", name},
+                 {"Za_Ulice1", QString{"%1 %2"}.arg(person.street, person.house_number)},
+                 {"Za_PSC", person.zip_code},
+                 {"Za_Misto", person.city},
+                 {"Za_Stat", "CZ"}});
+    const Table phones = table(installation, table_paths::phones);
+    phones.append({{"zk_ID", sample::contact},
+                   {"zs_typ", 30},
+                   {"zs_flags", 1},
+                   {"zs_nazev", "PhoneMobil"},
+                   {"zs_spoj", "+420 604 118 392"}});
+    phones.append({{"zk_ID", sample::contact},
+                   {"zs_typ", 40},
+                   {"zs_flags", 0},
+                   {"zs_nazev", "email"},
+                   {"zs_spoj", person.email}});
+}
+
+void add_car_and_order(const Installation& installation)
+{
+    const samples::Car& car = sample::customers_car;
+    const QString model_key = car.model_key;
+    table(installation, table_paths::cars)
+        .append({{"V_ID", sample::car},
+                 {"V_VIN", car.vin},
+                 {"V_Z_ID", sample::customer},
+                 {"V_Z_ID_O", sample::customer},
+                 {"V_Znac_ID", brands::ferok},
+                 {"V_SPZ", car.licence_plate},
+                 {"V_MODEL", car.model},
+                 {"V_BARVA", "Šedá Grafit metalíza"},
+                 {"V_K_BARVA", "9T9T"},
+                 {"V_DRUH", model_key.left(2)},
+                 {"V_KOD", model_key.mid(2, 4)},
+                 {"V_KOD2", "M6"},
+                 {"V_DAT_PROD", Date{2023, 5, 12}},
+                 {"V_VYKON", "110"},
+                 {"V_OBSAH", "1498"},
+                 {"V_MODELR", "2023"},
+                 {"V_MOT", "FZ15 048213"},
+                 {"V_PROVED", "FZ15"},
+                 {"V_PREVOD", "MQ6 117420"},
+                 {"V_STK", Date{2027, 5, 12}},
+                 {"V_EMISE", Date{2025, 5, 12}},
+                 {"v_Vyrobce", "Ferok"},
+                 {"v_km_prod", 12},
+                 {"v_dat_pr2", Date{2028, 5, 11}}});
+    table(installation, table_paths::workshop_orders)
+        .append({{"CZAK", sample::order},
+                 {"Z_ID", sample::customer},
+                 {"V_ID", sample::car},
+                 {"Otevreno", DateTime{2024, 6, 27, 8, 10, 0}},
+                 {"Uzavreno", DateTime{2024, 6, 28, 15, 40, 0}},
+                 {"Stav", "U"},
+                 {"Km", 24310},
+                 {"Popis", "Pravidelná prohlídka 30 000 km, výměna brzdových destiček"},
+                 {"Cena", Decimal::scaled(846200, 2)},
+                 {"Uzi_ID", sample::user_id}});
+}
+
+/// The texts that the component asks the host's language manager for.
+void add_texts(const Installation& installation)
+{
+    for (const char* path : language_paths)
+        create_table_file(join_path(installation.folder(), path), language_layout());
+    const Table texts = open_table(join_path(installation.folder(), language_path));
+    const std::pair<const char*, const char*> all[] = {
+        {"QEL754", " nebyl nalezen!"},
+        {"QEL1690", "Soubor "},
+        {"QEL2026", " je již otevřen!"},
+        {"QEL2027", "Otevírání souboru"},
+        {"QEL2028", " je poškozen!"},
+        {"QEL2029", "Databáze "},
+        {"QEL2030", " není přístupná!"},
+        {"QEL2031", " není přístupný!"},
+        {"QEL2032", "Není přístupný záznam souboru "},
+        {"QEL2033", "Chyba při otevírání souboru"},
+        {"QEL2034", "Metoda:"},
+        {"QEL2035", "Příkaz:"},
+        {"QEL2036", "Řádek:"},
+        {"QEL2037", "Zpráva:"},
+        {"QEL2038", "Číslo chyby:"},
+        {"004148", "Počet znaků VIN"},
+    };
+    for (const auto& [key, text] : all)
+        texts.append({{"klic", key}, {"text", text}});
+}
+
+} // namespace
+
+Installation::Installation(QString folder) : folder_{QDir::cleanPath(QDir{}.absoluteFilePath(std::move(folder)))} {}
+
+Installation Installation::create(const QString& folder, int port)
+{
+    if (port <= 0 || port >= 65535)
+        throw Error{errors::invalid_argument, QString{"%1 is no port for two services"}.arg(port)};
+    require_empty(folder);
+    const Installation installation{folder};
+    const bool existed = folder_exists(installation.folder());
+    const auto error = guarded([&] {
+        make_folders(installation);
+        write_file(installation.settings_file(), settings_text(port).toUtf8());
+        make_certificates(installation);
+        for (const TableFile& file : data_tables())
+            create_table_file(join_path(installation.data_root(), file.path), file.layout);
+        for (const TableFile& file : module_tables())
+            create_table_file(join_path(installation.folder(), file.path), file.layout);
+        create_table_file(join_path(installation.system_root(), web_service_log_path), web_service_log_layout());
+        add_texts(installation);
+        add_dealer(installation);
+        add_customer(installation);
+        add_car_and_order(installation);
+    });
+    if (error) {
+        // Everything in the folder is ours, since it was empty: a half-made installation would only be refused later.
+        QDir{installation.folder()}.removeRecursively();
+        if (existed)
+            make_folder(installation.folder());
+        throw *error;
+    }
+    return installation;
+}
+
+void Installation::check() const
+{
+    if (!folder_exists(folder_))
+        throw Error{errors::file_not_found, "No installation: the folder " + folder_ + " does not exist"};
+    QStringList files{settings_file()};
+    for (const char* path : language_paths)
+        files << join_path(folder_, path);
+    for (const QString& file : files)
+        if (!file_exists(file))
+            throw Error{errors::file_not_found, "Broken installation: " + file + " is missing"};
+    for (const QString& folder : {data_root(), system_root(), program_folder()})
+        if (!folder_exists(folder))
+            throw Error{errors::file_not_found, "Broken installation: the folder " + folder + " is missing"};
+}
+
+QString Installation::settings_file() const
+{
+    return join_path(folder_, "zur.ini");
+}
+
+QString Installation::data_root() const
+{
+    return folder_ + "/data";
+}
+
+QString Installation::system_root() const
+{
+    return folder_ + "/system";
+}
+
+QString Installation::certificate_store() const
+{
+    return folder_ + "/store";
+}
+
+QString Installation::pki_folder() const
+{
+    return folder_ + "/pki";
+}
+
+QString Installation::language_folder() const
+{
+    return folder_ + "/language";
+}
+
+QString Installation::program_folder() const
+{
+    return folder_ + "/program";
+}
+
+QString Installation::import_folder() const
+{
+    return folder_ + "/import";
+}
+
+QString Installation::temporary_folder() const
+{
+    return folder_ + "/temp";
+}
+
+} // namespace zur::standin

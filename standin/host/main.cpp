@@ -1,0 +1,117 @@
+// dunel: a small Dunel with a sample dealer, for the component to run in.
+//
+//     dunel init DIR [--port N]
+//     dunel open DIR
+//     dunel call DIR [--fast] [--now 2024-07-02T08:30:15] [--shots FOLDER] STEP...
+
+#include "platform/core/error.h"
+#include "platform/ui/desktop.h"
+#include "standin/host/call.h"
+#include "standin/host/component.h"
+#include "standin/host/dunel.h"
+#include "standin/host/main_screen.h"
+#include "standin/host/sample.h"
+#include "workstation/workstation.h"
+
+#include <QApplication>
+
+#include <iostream>
+
+namespace {
+
+using namespace zur;
+using namespace zur::standin;
+
+constexpr auto usage = R"(usage: dunel init DIR [--port N]    make a sample installation in an empty folder
+       dunel open DIR                show the host's main screen
+       dunel call DIR [--fast] [--now 2024-07-02T08:30:15] [--shots FOLDER] STEP...
+                                     perform hooks, queries and entry procedures: name or name=arg,arg
+)";
+
+/// Thrown for a command line that means nothing, which earns the usage.
+struct Misuse {};
+
+int init(const QStringList& arguments)
+{
+    QString folder;
+    int port = sample::default_port;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--port" && i + 1 < arguments.size()) {
+            bool is_number = false;
+            port = arguments[++i].toInt(&is_number);
+            if (!is_number)
+                throw Error{errors::invalid_argument, "--port wants a number, not " + arguments[i]};
+        } else if (folder.isEmpty() && !arguments[i].startsWith("--")) {
+            folder = arguments[i];
+        } else {
+            throw Misuse{};
+        }
+    }
+    if (folder.isEmpty())
+        throw Misuse{};
+    const Installation installation = Installation::create(folder, port);
+    std::cout << "dunel: made a sample installation in " << installation.folder().toStdString()
+              << " for https://localhost:" << port << " and :" << port + 1 << std::endl;
+    return 0;
+}
+
+int open(int argc, char* argv[], const QStringList& arguments)
+{
+    if (arguments.size() != 1 || arguments[0].startsWith("--"))
+        throw Misuse{};
+    const Installation installation{arguments[0]};
+    installation.check();
+    const QApplication application{argc, argv};
+    SystemClock clock;
+    Desktop desktop{clock};
+    Dunel dunel{installation, desktop};
+    Workstation workstation{dunel, Settings::load(installation.settings_file()), clock, desktop};
+    const Component zur = component();
+    zur.start(workstation);
+    dunel.screen().show();
+    return QApplication::exec();
+}
+
+int call(int argc, char* argv[], const QStringList& arguments)
+{
+    const CallRequest request = CallRequest::parse(arguments);
+    const Component zur = component();
+    check(request, zur);
+    // No display is needed: the windows are there all the same.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QApplication application{argc, argv};
+    call(request, zur, std::cout);
+    return 0;
+}
+
+int run(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 2; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const QString command = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString{};
+    if (command == "init")
+        return init(arguments);
+    if (command == "open")
+        return open(argc, argv, arguments);
+    if (command == "call")
+        return call(argc, argv, arguments);
+    throw Misuse{};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    int status = 1;
+    try {
+        const auto error = guarded([&] { status = run(argc, argv); });
+        if (error)
+            std::cerr << "dunel: " << error->what() << std::endl;
+    } catch (const Misuse&) {
+        std::cerr << usage;
+        status = 2;
+    }
+    return status;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QLabel;
+class QStackedWidget;
+class QTableWidget;
+
+namespace zur {
+class SystemObject;
+}
+
+namespace zur::standin {
+
+/// One of the host's agendas as the main screen lists it: a table of the data root and the columns shown.
+struct Agenda {
+    QString caption;
+    const char* table;
+    std::vector<std::pair<const char*, QString>> columns;
+};
+
+/// The host's main screen: the dealer's name, a menu of its agendas, each shown as a list of its table, and at the
+/// bottom edge a strip on which the component mounts its panels, left of the host's own container `goAutoDunel`.
+class MainScreen final : public QMainWindow {
+public:
+    explicit MainScreen(const SystemObject& gokh);
+
+    /// The host's own container at the right end of the bottom strip.
+    QWidget* goAutoDunel() const { return auto_dunel_; }
+    /// Shows the agenda with that caption, read anew; false when there is none.
+    bool show_agenda(const QString& caption);
+    /// The list of the agenda last shown.
+    const QTableWidget& agenda_list() const { return *list_; }
+
+private:
+    QWidget* make_band();
+    QWidget* make_home(const SystemObject& gokh);
+    QWidget* make_edge(const SystemObject& gokh);
+    void fill_list(const Agenda& agenda);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    const SystemObject& gokh_;
+    QStackedWidget* pages_;
+    QLabel* agenda_caption_;
+    QTableWidget* list_;
+    QWidget* edge_;
+    QWidget* auto_dunel_;
+};
+
+/// The agendas of the main screen's menu.
+const std::vector<Agenda>& agendas();
+
+} // namespace zur::standin

@@ -1,0 +1,54 @@
+#pragma once
+
+// The tables of an installation: the host's own and the component's, which the host's installation creates. Each is
+// a layout, so that it can be read here and checked against what the component expects.
+
+#include "platform/tables/layout.h"
+
+#include <vector>
+
+namespace zur::standin {
+
+/// A table file of an installation.
+struct TableFile {
+    /// Under the data root, as the host writes it.
+    const char* path;
+    Layout layout;
+};
+
+/// Where the tables lie under the data root, as the host and the component write their paths.
+namespace table_paths {
+inline constexpr auto queue = "016\\Free\\ZUR.DBF";
+inline constexpr auto connection_settings = "016\\Free\\NastLirn.dbf";
+inline constexpr auto cars = "Vozidla\\Vozid_EV.dbf";
+inline constexpr auto customers = "Zakaznik\\zakaz_EV.dbf";
+inline constexpr auto contact_persons = "Zakaznik\\zakaz_ko.dbf";
+inline constexpr auto addresses = "Zakaznik\\zakadr_d.dbf";
+inline constexpr auto phones = "Zakaznik\\zakaz_ts.dbf";
+inline constexpr auto relations = "Zakaznik\\ze_relat.dbf";
+inline constexpr auto consents = "Zakaznik\\szou\\zakaz_ou.dbf";
+inline constexpr auto workshop_orders = "Servis\\zakazky.dbf";
+inline constexpr auto users = "Uzivatel\\uzivev_d.dbf";
+inline constexpr auto warehouses = "Salon\\SystmSal\\sklnast.dbf";
+} // namespace table_paths
+
+/// Every table under the data root of a fresh installation, empty.
+const std::vector<TableFile>& data_tables();
+
+/// The data of the host's used-car and rental modules, under the installation's root, empty.
+const std::vector<TableFile>& module_tables();
+inline constexpr auto used_car_memory = "Quelvo\\data\\Memory.dbf";
+inline constexpr auto rental_memory = "Remintar\\data\\Memory.dbf";
+
+/// The host's log of calls to web services, in its system root.
+inline constexpr auto web_service_log_path = "Ws_log.dbf";
+const Layout& web_service_log_layout();
+
+/// The host's language tables, in their own folder of the installation, in the order in which they are loaded: a
+/// text for each key, kept exactly, since the texts are fragments of messages. The component's texts are in the third.
+inline constexpr const char* language_paths[] = {"language\\mlt_106.dbf", "language\\mlt_001.dbf",
+                                                 "language\\mlt_000.dbf", "language\\mlt_DBC.dbf"};
+inline constexpr auto language_path = language_paths[2];
+const Layout& language_layout();
+
+} // namespace zur::standin

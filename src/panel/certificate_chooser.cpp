@@ -1,8 +1,9 @@
 #include "panel/certificate_chooser.h"
 
-#include "panel/shown_boxes.h"
 #include "platform/core/files.h"
+#include "platform/ui/boxes.h"
 #include "platform/ui/certificate_dialog.h"
+#include "platform/ui/grid.h"
 
 namespace zur {
 namespace {
@@ -58,31 +59,26 @@ frm_set_certifikat::frm_set_certifikat(Workstation& workstation)
                            .valid_to = certificates_["ValidTo"].date_time()};
     };
     const auto state = [this, current] { return validity(current(), workstation_.clock.today()); };
-    const auto shown = [this](const QString& field) {
-        return [this, field] {
-            const Value value = certificates_[field];
-            return value.is_date_time() ? display(value.date_time()) : value.trimmed();
-        };
-    };
+    const RecordSource row{certificates_};
     const auto has_rows = [listed] { return listed; };
 
-    const TableGrid grid{"grdCertifikaty",
-                         certificates_,
-                         {column("Vystaveno", "vystaveno"), column("Vystavitel", "Vystavitel"),
-                          column("Validfrom", "ValidFrom"), column("Validto", "ValidTo")}};
+    const Grid list = grid("grdCertifikaty", row,
+                           {column("Vystaveno", "vystaveno"), column("Vystavitel", "Vystavitel"),
+                            column("Validfrom", "ValidFrom"), column("Validto", "ValidTo")})
+                          .read_only();
     on_refresh(*this, [this] { Poradi = certificates_.eof() ? Poradi : certificates_.recno(); });
 
     set_body(Column{
         label("lblInfo", [this] { return info_; }).bold().colour(QColor{255, 0, 0}).visible_when([this] {
             return !info_.isEmpty();
         }),
-        grid.visible_when(has_rows),
+        list.visible_when(has_rows),
         Group{{},
               Column{
-                  ShownBox{"txtSubjectName", shown("SubjectName")}.caption("Vystaveno pro:").wide(),
-                  ShownBox{"txtIssuerName", shown("IssuerName")}.caption("Vystavitel").wide(),
-                  Row{ShownBox{"txtValidFrom", shown("ValidFrom")}.caption("Platnost od:").width(20), label("do"),
-                      ShownBox{"txtValidTo", shown("ValidTo")}.width(20), Stretch{}},
+                  box("txtSubjectName", "Vystaveno pro:", row["SubjectName"]).read_only().wide(),
+                  box("txtIssuerName", "Vystavitel", row["IssuerName"]).read_only().wide(),
+                  Row{box("txtValidFrom", "Platnost od:", row["ValidFrom"]).read_only(), label("do"),
+                      box("txtValidTo", row["ValidTo"]).read_only(), Stretch{}},
                   label("lblPlatnost", [state] { return state().text; }).bold().colour([state] {
                       return state().colour;
                   }),
@@ -96,7 +92,7 @@ frm_set_certifikat::frm_set_certifikat(Workstation& workstation)
             exit_button()},
     });
     if (listed)
-        grid->setFocus();
+        list->setFocus();
 }
 
 void frm_set_certifikat::show_chosen() const

@@ -2,7 +2,6 @@
 
 // "Certifikát": the user's choice of the client certificate, when the settings name none.
 
-#include "panel/table_grid.h"
 #include "platform/tables/workspace.h"
 #include "platform/ui/window.h"
 #include "workstation/workstation.h"

@@ -1,7 +1,8 @@
 #include "panel/queue_viewers.h"
 
 #include "panel/host_panel.h"
-#include "panel/shown_boxes.h"
+#include "panel/option_group.h"
+#include "platform/ui/boxes.h"
 
 namespace zur {
 namespace {
@@ -31,57 +32,43 @@ const Filter filters[] = {
     {"ACC", "AssignCarToCustomer - Sluzba = 'ACC'", {"ACC"}},
 };
 
-GridColumn number_column(const QString& caption, const QString& field)
-{
-    GridColumn shown = column(caption, field);
-    shown.number = true;
-    return shown;
-}
-
 } // namespace
 
 QueueViewer::QueueViewer(zur_info& panel, const Table& snapshot, const QString& name)
     : Window{panel.workstation.desktop, name, "Nezpracované požadavky"},
       panel_{panel},
       snapshot_{snapshot},
-      grid_{"grdZUR",
-            snapshot,
-            {column("Zadáno", "DT_ADD"), column("Služba", "cSluzba"), number_column("Vozidlo", "V_ID"),
-             number_column("Chyba", "ErrorCode"), column("Chyba", "dt_err"), column("Chyba", "ErrorMess")}}
+      grid_{zur::grid("grdZUR", snapshot,
+                      {column("Zadáno", "DT_ADD"), column("Služba", trimmed("cSluzba")), column("Vozidlo", "V_ID"),
+                       column("Chyba", "ErrorCode"), column("Chyba", "dt_err").width(19),
+                       column("Chyba", trimmed("ErrorMess"))})
+                .read_only()
+                .visible_rows(8)}
 {
 }
 
 void QueueViewer::build(const LayoutItem& options, const LayoutItem& actions)
 {
-    const auto field = [this](const QString& name) {
-        return [this, name] {
-            const Value value = snapshot_[name];
-            if (snapshot_.eof())
-                return QString{};
-            if (value.is_date_time())
-                return display(value.date_time());
-            return value.trimmed();
-        };
-    };
+    const RecordSource row{snapshot_};
     set_body(Column{
         Banner{heading("Nezpracované procesy")},
         options,
         grid_,
         Row{
-            Group{"Požadavek", Column{ShownBox{"txtUZ_ADD", field("UZ_ADD")}.caption("Uživatel").width(10),
-                                      ShownBox{"txtDT_ADD", field("DT_ADD")}.caption("Čas").width(20)}},
-            Group{"Neúspěch", Row{Column{ShownBox{"txtUz_err", field("Uz_err")}.caption("Uživatel").width(10),
-                                         ShownBox{"txtdt_err", field("dt_err")}.caption("Čas").width(20)},
-                                  ShownLines{"edtErrorMess", field("ErrorMess")}}}
+            Group{"Požadavek", Column{box("txtUZ_ADD", "Uživatel", row["UZ_ADD"]).read_only().width(10),
+                                      box("txtDT_ADD", "Čas", row["DT_ADD"]).read_only().width(20)}},
+            Group{"Neúspěch", Row{Column{box("txtUz_err", "Uživatel", row["Uz_err"]).read_only().width(10),
+                                         box("txtdt_err", "Čas", row["dt_err"]).read_only().width(20)},
+                                  edit_box("edtErrorMess", row["ErrorMess"]).read_only().lines(4)}}
                 .wide(),
         },
         Cells{
-            {ShownBox{"txtZ_ID", field("Z_ID")}.caption("Zakaznik ID").width(12),
-             ShownBox{"txtV_ID", field("V_ID")}.caption("Vozidlo ID").width(12),
-             ShownBox{"txtCZAK", field("CZAK")}.caption("Zakázka").width(20)},
-            {ShownBox{"txtID_Dokl", field("ID_DOkl")}.caption("Doklad ID").width(12),
-             ShownBox{"txtPoradi", field("Poradi")}.caption("Opakováno").width(12),
-             ShownBox{"txtlastcom", field("lastcom")}.caption("Poslední pokus").width(20)},
+            {box("txtZ_ID", "Zakaznik ID", row["Z_ID"]).read_only().width(12),
+             box("txtV_ID", "Vozidlo ID", row["V_ID"]).read_only().width(12),
+             box("txtCZAK", "Zakázka", row["CZAK"]).read_only().width(20)},
+            {box("txtID_Dokl", "Doklad ID", row["ID_DOkl"]).read_only().width(12),
+             box("txtPoradi", "Opakováno", row["Poradi"]).read_only().width(12),
+             box("txtlastcom", "Poslední pokus", row["lastcom"]).read_only().width(20)},
         },
         Row{Stretch{}, actions, exit_button()},
     });

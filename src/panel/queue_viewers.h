@@ -2,7 +2,7 @@
 
 // "Nezpracované požadavky": the two windows that show a snapshot of the request queue, `c_ZUR`.
 
-#include "panel/table_grid.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/window.h"
 
 namespace zur {
@@ -14,7 +14,7 @@ class QueueViewer : public Window {
 public:
     /// The snapshot stands on its first row.
     const Table& snapshot() const { return snapshot_; }
-    const TableGrid& grid() const { return grid_; }
+    const Grid& grid() const { return grid_; }
 
 protected:
     QueueViewer(zur_info& panel, const Table& snapshot, const QString& name);
@@ -24,7 +24,7 @@ protected:
 
     zur_info& panel_;
     Table snapshot_;
-    TableGrid grid_;
+    Grid grid_;
 };
 
 /// `frm_ukazseznam`: the rows not yet sent, one of which "Zpracuj" sends by hand.

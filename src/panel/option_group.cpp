@@ -1,39 +1,10 @@
-#include "panel/shown_boxes.h"
+#include "panel/option_group.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QRadioButton>
 
 namespace zur {
-
-ShownBox::ShownBox(const QString& name, const Live<QString>& text) : Control{new QLineEdit}
-{
-    (*this)->setObjectName(name);
-    (*this)->setReadOnly(true);
-    set_background(**this, colours::read_only);
-    bind(text, [](QLineEdit& box, const QString& value) {
-        box.setText(value);
-        box.setCursorPosition(0);
-    });
-}
-
-ShownBox ShownBox::width(int characters) const
-{
-    const QFontMetrics metrics{(*this)->font()};
-    (*this)->setFixedWidth(metrics.averageCharWidth() * characters + 12);
-    return *this;
-}
-
-ShownLines::ShownLines(const QString& name, const Live<QString>& text) : Control{new QPlainTextEdit, Qt::Horizontal}
-{
-    (*this)->setObjectName(name);
-    (*this)->setReadOnly(true);
-    (*this)->setFixedHeight(4 * QFontMetrics{(*this)->font()}.lineSpacing() + 8);
-    set_background(**this, colours::read_only);
-    bind(text, [](QPlainTextEdit& box, const QString& value) {
-        if (box.toPlainText() != value)
-            box.setPlainText(value);
-    });
-}
 
 OptionGroup::OptionGroup(const QString& name, const std::vector<Option>& options, int per_row,
                          std::function<void(int)> chosen)

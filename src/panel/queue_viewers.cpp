@@ -103,8 +103,7 @@ void frm_ukazseznam::Zpracuj()
     _ID_DOKL = panel_._ID_DOkl;
     _CESTA_DATA = panel_._CESTA_DATA;
 
-    // Nothing in the window can be used while the row is sent.
-    setEnabled(false);
+    cover_.shape_on();
     const ServiceCode* code = find_code(panel_.codes, panel_._Sluzba);
     if (code && (!code->kind || kontrola_idbc(*code->kind)))
         panel_.send_row(*code);
@@ -116,7 +115,7 @@ void frm_ukazseznam::Zpracuj()
     _CESTA_DATA.clear();
     _Radek = 0;
     V_ID = Z_ID = _ID_DOKL = 0;
-    setEnabled(true);
+    cover_.shape_off();
     panel_.Automat = false;
 }
 

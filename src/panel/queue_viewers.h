@@ -2,6 +2,7 @@
 
 // "Nezpracované požadavky": the two windows that show a snapshot of the request queue, `c_ZUR`.
 
+#include "helpers/busy_cover.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/window.h"
 
@@ -45,6 +46,10 @@ public:
     qint64 Z_ID = 0;
     qint64 _ID_DOKL = 0;
     QString _CESTA_DATA;
+
+private:
+    /// Keeps the user out of the window while a row is sent.
+    BusyCover cover_{*this};
 };
 
 /// `frm_ukaz20`: the rows tried 20 times, of all codes or of one.

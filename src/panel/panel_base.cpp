@@ -321,6 +321,32 @@ std::optional<Table> PanelBase::snapshot_of_context() const
     return snapshot;
 }
 
+bool PanelBase::update_row(const std::function<Record(const TableRow&)>& change)
+{
+    const std::optional<Table> snapshot = snapshot_of_context();
+    if (!use_zur())
+        return false;
+    bool written = false;
+    guarded([&] {
+        const TableRow row = zur_->row(_Radek);
+        if (row["isOK"].logical()) {
+            if (snapshot)
+                snapshot->update({{"isOK", true}});
+            return;
+        }
+        if (!matches(row))
+            return;
+        const Record values = change(row);
+        zur_->update(_Radek, values, Durability::synced);
+        written = true;
+        // The snapshot shows what the queue holds, so that the guards and the viewers judge by it.
+        if (snapshot)
+            guarded([&] { snapshot->update(values); });
+    });
+    close_zur();
+    return written;
+}
+
 bool PanelBase::close_record()
 {
     const DateTime now = workstation.clock.now();
@@ -334,23 +360,11 @@ bool PanelBase::close_record()
                       {"lastcom", now},
                       {"Poradi", Poradi + 1}};
     };
-    if (const std::optional<Table> snapshot = snapshot_of_context())
-        guarded([&] { snapshot->update(sent((*snapshot)["Poradi"].integer())); });
-
-    bool closed = false;
-    if (use_zur()) {
-        guarded([&] {
-            const TableRow row = zur_->row(_Radek);
-            if (row["isOK"].logical() || !matches(row))
-                return;
-            zur_->update(_Radek, sent(row["Poradi"].integer()), Durability::synced);
-            closed = true;
-            _Radek = 0;
-            _Z_ID = _V_ID = ZUR_CustID = ZUR_CarID = 0;
-            _CZAK.clear();
-            _CESTA_DATA.clear();
-        });
-        close_zur();
+    const bool closed = update_row([&](const TableRow& row) { return sent(row["Poradi"].integer()); });
+    if (closed) {
+        _Z_ID = _V_ID = ZUR_CustID = ZUR_CarID = 0;
+        _CZAK.clear();
+        _CESTA_DATA.clear();
     }
     _Radek = 0;
     return closed;
@@ -374,23 +388,11 @@ bool PanelBase::error_record()
                       {"Poradi", attempt.Poradi},
                       {"isOK", attempt.isOK}};
     };
-    if (const std::optional<Table> snapshot = snapshot_of_context())
-        guarded([&] { snapshot->update(failed((*snapshot)["Poradi"], (*snapshot)["isOK"])); });
-
-    bool recorded = false;
-    if (use_zur()) {
-        guarded([&] {
-            const TableRow row = zur_->row(_Radek);
-            if (row["isOK"].logical() || !matches(row))
-                return;
-            zur_->update(_Radek, failed(row["Poradi"], row["isOK"]), Durability::synced);
-            recorded = true;
-            _Radek = 0;
-            _Z_ID = _V_ID = ZUR_CustID = ErrorCode = 0;
-            _CZAK.clear();
-            ErrorMessage.clear();
-        });
-        close_zur();
+    const bool recorded = update_row([&](const TableRow& row) { return failed(row["Poradi"], row["isOK"]); });
+    if (recorded) {
+        _Z_ID = _V_ID = ZUR_CustID = ErrorCode = 0;
+        _CZAK.clear();
+        ErrorMessage.clear();
     }
     _Radek = 0;
     return recorded;

@@ -107,8 +107,9 @@ public:
     /// Appends the context as a new row, on the disk before it returns, and sets `_Radek`. False when the table
     /// cannot be opened (`ErrInser` stays empty) or the row cannot be written (`ErrInser` says why).
     bool write_record();
-    /// Marks the context's row sent. False, and nothing written, when the row is finished already or no longer has
-    /// the context's keys. Clears the keys of a row it has closed; `_Radek` always.
+    /// Marks the context's row sent, in the queue and, when it is the current row there, in the snapshot `c_ZUR`.
+    /// False, and nothing written, when the row is finished already or no longer has the context's keys. Clears the
+    /// keys of a row it has closed; `_Radek` always.
     bool close_record();
     /// Records a failed attempt on the context's row by the retry rule, on the same terms as `close_record`.
     bool error_record();
@@ -116,6 +117,12 @@ public:
     void errmsg();
     /// Clears the context after a send; `_Radek` and `Automat` stay.
     void _after_reset_param_all();
+
+    /// With the queue open: the rows that pass `wanted`, in record order, as the work table `c_ZUR`, each with its
+    /// record number and, when `labelled`, its display label.
+    OpenTable take_snapshot(const RowTest& wanted, bool labelled);
+    /// With the queue open: how many rows are not finished.
+    int count_unfinished() const;
 
     /// Sends the row in the context by the send method of its code, while holding a lock on the row that no other
     /// opening, workstation or process can have at the same time. The row is read again first: one that somebody
@@ -139,12 +146,6 @@ protected:
     /// Publishes the panel in the workstation.
     void mount();
 
-    /// With the queue open: the rows that pass `wanted`, in record order, as the work table `c_ZUR`, each with its
-    /// record number and, when `labelled`, its display label.
-    OpenTable take_snapshot(const RowTest& wanted, bool labelled);
-    /// With the queue open: how many rows are not finished.
-    int count_unfinished() const;
-
     /// In development mode only.
     void tell_developer(const QString& text) const;
     /// In development mode or test mode.
@@ -161,6 +162,9 @@ private:
     bool in_test_mode() const;
     bool matches(const TableRow& row) const;
     void require_queue() const;
+    /// Writes what `change` makes of the context's row into that row, and the same into its snapshot row. False when
+    /// the queue cannot be opened, or the row is missing, finished or no longer the context's.
+    bool update_row(const std::function<Record(const TableRow&)>& change);
     /// The current row of `c_ZUR` when it is the context's row.
     std::optional<Table> snapshot_of_context() const;
     /// Takes the lock of the context's row and refreshes the context from the row; nothing when it is to be passed

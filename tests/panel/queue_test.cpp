@@ -178,6 +178,28 @@ TEST_F(Queue, AFinishedOrChangedRowIsLeftAlone)
     EXPECT_FALSE(panel_->close_record()) << "no row in hand";
 }
 
+TEST_F(Queue, TheSnapshotShowsWhatTheQueueHolds)
+{
+    const int row = queued("IUC", {{"Z_ID", 11}, {"Poradi", 4}});
+    ASSERT_TRUE(panel_->use_zur());
+    const OpenTable snapshot = panel_->take_snapshot([](const TableRow&) { return true; }, true);
+    panel_->close_zur();
+    EXPECT_EQ(snapshot["cSluzba"].text(), "InsertUpdateCustomer");
+
+    take(row);
+    remove_file(queue_path());
+    EXPECT_FALSE(panel_->close_record());
+    EXPECT_FALSE(snapshot["isOK"].logical()) << "the row was not closed";
+
+    create_table_file(queue_path(), queue_layout);
+    queued("IUC", {{"Z_ID", 11}, {"Poradi", 4}});
+    take(row);
+    panel_->ErrorCode = -5;
+    EXPECT_TRUE(panel_->error_record());
+    EXPECT_EQ(snapshot["Poradi"].integer(), 5);
+    EXPECT_EQ(snapshot["ErrorCode"].integer(), -5);
+}
+
 TEST_F(Queue, AnOpenOrderCaseOfVersionOneHoldsTheNextBack)
 {
     queued("IB3", {{"CZAK", "Z2024/7"}});

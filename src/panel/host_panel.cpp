@@ -114,17 +114,17 @@ bool zur_info::_zpracuj_auto()
                 snapshot->go(recno);
                 const TableRow row = snapshot->row();
                 Automat = true;
-                _Z_ID = row["Z_ID"].integer();
-                _V_ID = row["V_ID"].integer();
-                _CZAK = row["CZAK"].trimmed();
-                _Radek = static_cast<int>(row["Radek"].integer());
-                _Sluzba = row["Sluzba"].trimmed();
-                _ID_DOkl = row["ID_DOkl"].integer();
-                _AddParam = row["AddParam"].trimmed();
+                Z_ID = row["Z_ID"].integer();
+                V_ID = row["V_ID"].integer();
+                CZAK = row["CZAK"].trimmed();
+                Radek = static_cast<int>(row["Radek"].integer());
+                Sluzba = row["Sluzba"].trimmed();
+                ID_DOkl = row["ID_DOkl"].integer();
+                AddParam = row["AddParam"].trimmed();
                 Poradi = static_cast<int>(row["Poradi"].integer());
                 if (row.has_field("cesta_dat"))
-                    _CESTA_DATA = row["cesta_dat"].trimmed();
-                const ServiceCode* code = find_code(codes, _Sluzba);
+                    CESTA_DATA = row["cesta_dat"].trimmed();
+                const ServiceCode* code = find_code(codes, Sluzba);
                 if (code && (!code->kind || kontrola_idbc(*code->kind)))
                     send_row(*code);
             });
@@ -143,7 +143,7 @@ bool zur_info::_zpracuj_auto()
 bool zur_info::kontrola_idbc(int kind)
 {
     const std::optional<Table> snapshot = workstation.workspace().find(snapshot_alias.toString());
-    if (!snapshot || !earlier_case_open(*snapshot, kind, {_Radek, _Z_ID, _V_ID, _CZAK}, GuardRule::runner))
+    if (!snapshot || !earlier_case_open(*snapshot, kind, {Radek, Z_ID, V_ID, CZAK}, GuardRule::runner))
         return true;
     workstation.desktop.message("Není vyřešen předešlý případ", Icon::stop, "ZUR", 1s);
     return false;

@@ -37,8 +37,6 @@ public:
     /// nothing.
     std::function<void(int page)> open_console;
 
-    /// Host ticks counted since the last queue check.
-    int _pocet = 0;
     /// Open queue rows found at the last check.
     int _celkem = 0;
 

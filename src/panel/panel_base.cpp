@@ -245,8 +245,8 @@ bool PanelBase::write_record()
         return false;
     bool written = false;
     const std::optional<Error> error = guarded([&] {
-        const QString document = _CZAK.trimmed();
-        if (_Sluzba == "IB3" || _Sluzba == "DB3") {
+        const QString document = CZAK.trimmed();
+        if (Sluzba == "IB3" || Sluzba == "DB3") {
             neodeslat_IBC = neodeslat_IBC || zur_->count_if([&](const TableRow& row) {
                 const QString code = row["Sluzba"].trimmed();
                 return row["CZAK"].trimmed() == document && !row["isOK"].logical() && row["Poradi"].integer() < 20 &&
@@ -255,17 +255,17 @@ bool PanelBase::write_record()
         }
         Record row{{"DT_ADD", workstation.clock.now()},
                    {"UZ_ADD", workstation.gokh().uzi_ID},
-                   {"Sluzba", _Sluzba},
-                   {"Z_ID", _Z_ID},
-                   {"V_ID", _V_ID},
-                   {"CZAK", _CZAK},
-                   {"ID_DOkl", _ID_DOkl}};
-        if (!_AddParam.isEmpty())
-            row.set("AddParam", _AddParam);
+                   {"Sluzba", Sluzba},
+                   {"Z_ID", Z_ID},
+                   {"V_ID", V_ID},
+                   {"CZAK", CZAK},
+                   {"ID_DOkl", ID_DOkl}};
+        if (!AddParam.isEmpty())
+            row.set("AddParam", AddParam);
         if (zur_->has_field("cesta_dat"))
-            row.set("cesta_dat", _CESTA_DATA);
+            row.set("cesta_dat", CESTA_DATA);
         // On the disk before anything is sent, so that a crash loses no event.
-        _Radek = zur_->append(row, Durability::synced);
+        Radek = zur_->append(row, Durability::synced);
         written = true;
     });
     if (error)
@@ -306,8 +306,8 @@ void PanelBase::require_queue() const
 
 bool PanelBase::matches(const TableRow& row) const
 {
-    return row["Z_ID"].integer() == _Z_ID && row["V_ID"].integer() == _V_ID &&
-           row["CZAK"].trimmed() == _CZAK.trimmed() && row["Sluzba"].trimmed() == _Sluzba.trimmed();
+    return row["Z_ID"].integer() == Z_ID && row["V_ID"].integer() == V_ID && row["CZAK"].trimmed() == CZAK.trimmed() &&
+           row["Sluzba"].trimmed() == Sluzba.trimmed();
 }
 
 std::optional<Table> PanelBase::snapshot_of_context() const
@@ -316,7 +316,7 @@ std::optional<Table> PanelBase::snapshot_of_context() const
     if (!snapshot || snapshot->eof())
         return std::nullopt;
     const TableRow row = snapshot->row();
-    if (row["Radek"].integer() != _Radek || !matches(row))
+    if (row["Radek"].integer() != Radek || !matches(row))
         return std::nullopt;
     return snapshot;
 }
@@ -328,7 +328,7 @@ bool PanelBase::update_row(const std::function<Record(const TableRow&)>& change)
         return false;
     bool written = false;
     guarded([&] {
-        const TableRow row = zur_->row(_Radek);
+        const TableRow row = zur_->row(Radek);
         if (row["isOK"].logical()) {
             if (snapshot)
                 snapshot->update({{"isOK", true}});
@@ -337,7 +337,7 @@ bool PanelBase::update_row(const std::function<Record(const TableRow&)>& change)
         if (!matches(row))
             return;
         const Record values = change(row);
-        zur_->update(_Radek, values, Durability::synced);
+        zur_->update(Radek, values, Durability::synced);
         written = true;
         // The snapshot shows what the queue holds, so that the guards and the viewers judge by it.
         if (snapshot)
@@ -355,25 +355,25 @@ bool PanelBase::close_record()
                       {"Uz_OK", workstation.gokh().uzi_ID},
                       {"ZUR_CustID", ZUR_CustID},
                       {"ZUR_CarID", ZUR_CarID},
-                      {"ID_DOkl", _ID_DOkl},
+                      {"ID_DOkl", ID_DOkl},
                       {"isOK", true},
                       {"lastcom", now},
                       {"Poradi", Poradi + 1}};
     };
     const bool closed = update_row([&](const TableRow& row) { return sent(row["Poradi"].integer()); });
     if (closed) {
-        _Z_ID = _V_ID = ZUR_CustID = ZUR_CarID = 0;
-        _CZAK.clear();
-        _CESTA_DATA.clear();
+        Z_ID = V_ID = ZUR_CustID = ZUR_CarID = 0;
+        CZAK.clear();
+        CESTA_DATA.clear();
     }
-    _Radek = 0;
+    Radek = 0;
     return closed;
 }
 
 bool PanelBase::error_record()
 {
     if (tells_failures())
-        workstation.desktop.message("Služba " + _Sluzba + " skončila neúspěchem\n" + QString::number(ErrorCode) + "  " +
+        workstation.desktop.message("Služba " + Sluzba + " skončila neúspěchem\n" + QString::number(ErrorCode) + "  " +
                                         ErrorMessage,
                                     Icon::stop, "ZUR", 3s);
     const DateTime now = workstation.clock.now();
@@ -390,11 +390,11 @@ bool PanelBase::error_record()
     };
     const bool recorded = update_row([&](const TableRow& row) { return failed(row["Poradi"], row["isOK"]); });
     if (recorded) {
-        _Z_ID = _V_ID = ZUR_CustID = ErrorCode = 0;
-        _CZAK.clear();
+        Z_ID = V_ID = ZUR_CustID = ErrorCode = 0;
+        CZAK.clear();
         ErrorMessage.clear();
     }
-    _Radek = 0;
+    Radek = 0;
     return recorded;
 }
 
@@ -409,13 +409,13 @@ void PanelBase::errmsg()
 
 void PanelBase::_after_reset_param_all()
 {
-    _Z_ID = _V_ID = _ID_DOkl = ZUR_CarID = ZUR_CustID = ErrorCode = 0;
+    Z_ID = V_ID = ID_DOkl = ZUR_CarID = ZUR_CustID = ErrorCode = 0;
     Poradi = 0;
-    _CZAK.clear();
-    _Sluzba.clear();
+    CZAK.clear();
+    Sluzba.clear();
     ErrorMessage.clear();
-    _AddParam.clear();
-    _CESTA_DATA.clear();
+    AddParam.clear();
+    CESTA_DATA.clear();
     neodeslat_IBC = false;
 }
 
@@ -424,17 +424,17 @@ std::optional<PanelBase::Claim> PanelBase::claim_row()
     std::optional<Claim> claim;
     guarded([&] {
         const Table table = open_table(queue_path(), {.sharing = Sharing::shared});
-        std::optional<RowLock> lock = table.try_lock_row(_Radek);
+        std::optional<RowLock> lock = table.try_lock_row(Radek);
         if (!lock)
             return; // another workstation is sending it
-        const TableRow row = table.row(_Radek);
+        const TableRow row = table.row(Radek);
         const std::optional<Table> snapshot = snapshot_of_context();
         if (row["isOK"].logical()) {
             if (snapshot)
                 snapshot->update({{"isOK", true}});
             return;
         }
-        if (row["Sluzba"].trimmed() != _Sluzba.trimmed() || row["CZAK"].trimmed() != _CZAK.trimmed())
+        if (row["Sluzba"].trimmed() != Sluzba.trimmed() || row["CZAK"].trimmed() != CZAK.trimmed())
             return;
         // A business-case sender may have stored the case's car, customer and payload since the row was read.
         const Record fresh{{"Z_ID", row["Z_ID"].integer()},
@@ -443,10 +443,10 @@ std::optional<PanelBase::Claim> PanelBase::claim_row()
                            {"AddParam", row["AddParam"].trimmed()}};
         if (snapshot)
             snapshot->update(snapshot->matching(fresh));
-        _Z_ID = fresh["Z_ID"].integer();
-        _V_ID = fresh["V_ID"].integer();
-        _ID_DOkl = fresh["ID_DOkl"].integer();
-        _AddParam = fresh["AddParam"].text();
+        Z_ID = fresh["Z_ID"].integer();
+        V_ID = fresh["V_ID"].integer();
+        ID_DOkl = fresh["ID_DOkl"].integer();
+        AddParam = fresh["AddParam"].text();
         claim.emplace(Claim{table, std::move(*lock)});
     });
     return claim;
@@ -458,7 +458,7 @@ bool PanelBase::send_row(const ServiceCode& code)
     if (!claim)
         return false;
     claim_ = std::move(claim);
-    const int row = _Radek;
+    const int row = Radek;
     std::optional<Error> error;
     if (code.send)
         error = guarded([&] { code.send(*this); });
@@ -466,7 +466,7 @@ bool PanelBase::send_row(const ServiceCode& code)
         error = Error{-1, "Služba " + code.code + " nemá odesílací metodu"};
     // An error that the send method did not record itself would otherwise leave the row as it was, and the case
     // would be retried for ever without a trace.
-    if (error && _Radek == row) {
+    if (error && Radek == row) {
         ErrorCode = error->number;
         ErrorMessage = error->message;
         error_record();

@@ -41,24 +41,25 @@ struct PanelTraits {
 /// component takes its values from.
 ///
 /// Its queue-row context describes one row at a time: the row being written, or being sent. `write_record` takes the
-/// row from it, `close_record` and `error_record` find the row again by `_Radek` and its keys.
+/// row from it, `close_record` and `error_record` find the row again by `Radek` and its keys.
 class PanelBase : public QWidget, public Connection {
 public:
     ~PanelBase() override;
 
     Workstation& workstation;
 
-    // The queue-row context.
+    // The queue-row context. The host knows these names with a leading underscore (`_Z_ID`), which C++ keeps for
+    // itself before a capital.
 
-    qint64 _Z_ID = 0;    ///< host customer id
-    qint64 _V_ID = 0;    ///< host vehicle id
-    QString _CZAK;       ///< host order or document number
-    qint64 _ID_DOkl = 0; ///< host document id; after an insert of interface version 2 the ZUR business-case id
-    QString _Sluzba;     ///< the service code
-    QString _AddParam;   ///< the payload
-    QString _CESTA_DATA; ///< the data folder of the used-car or rental module
-    int _Radek = 0;      ///< the record number of the row in hand; 0 when none
-    QString _VIN;        ///< the car of an artificial location update
+    qint64 Z_ID = 0;    ///< host customer id
+    qint64 V_ID = 0;    ///< host vehicle id
+    QString CZAK;       ///< host order or document number
+    qint64 ID_DOkl = 0; ///< host document id; after an insert of interface version 2 the ZUR business-case id
+    QString Sluzba;     ///< the service code
+    QString AddParam;   ///< the payload
+    QString CESTA_DATA; ///< the data folder of the used-car or rental module
+    int Radek = 0;      ///< the record number of the row in hand; 0 when none
+    QString VIN;        ///< the car of an artificial location update
 
     // The results of the last send.
 
@@ -87,6 +88,8 @@ public:
 
     /// The table selected before the queue table was opened.
     QString OldAlias;
+    /// Host ticks counted since the last look at the queue.
+    int _pocet = 0;
 
     /// The codes that the panel sends, with their send methods.
     std::vector<ServiceCode> codes = service_codes();
@@ -104,18 +107,18 @@ public:
     bool use_zur();
     /// Closes it, selects `OldAlias` again when that is still open, and shows the normal or the test colour.
     void close_zur();
-    /// Appends the context as a new row, on the disk before it returns, and sets `_Radek`. False when the table
+    /// Appends the context as a new row, on the disk before it returns, and sets `Radek`. False when the table
     /// cannot be opened (`ErrInser` stays empty) or the row cannot be written (`ErrInser` says why).
     bool write_record();
     /// Marks the context's row sent, in the queue and, when it is the current row there, in the snapshot `c_ZUR`.
     /// False, and nothing written, when the row is finished already or no longer has the context's keys. Clears the
-    /// keys of a row it has closed; `_Radek` always.
+    /// keys of a row it has closed; `Radek` always.
     bool close_record();
     /// Records a failed attempt on the context's row by the retry rule, on the same terms as `close_record`.
     bool error_record();
     /// "Požadavek na odeslání do ZUR se nepodařilo zapsat", with the reason in `ErrInser` if any.
     void errmsg();
-    /// Clears the context after a send; `_Radek` and `Automat` stay.
+    /// Clears the context after a send; `Radek` and `Automat` stay.
     void _after_reset_param_all();
 
     /// With the queue open: the rows that pass `wanted`, in record order, as the work table `c_ZUR`, each with its

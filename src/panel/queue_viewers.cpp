@@ -88,23 +88,23 @@ void frm_ukazseznam::Zpracuj()
 {
     panel_.Automat = false;
     const TableRow row = snapshot_.row();
-    panel_._Z_ID = row["Z_ID"].integer();
-    panel_._V_ID = row["V_ID"].integer();
-    panel_._CZAK = row["CZAK"].trimmed();
-    panel_._Radek = static_cast<int>(row["Radek"].integer());
-    panel_._Sluzba = row["Sluzba"].trimmed();
-    panel_._ID_DOkl = row["ID_DOkl"].integer();
-    panel_._AddParam = row["AddParam"].trimmed();
-    panel_._CESTA_DATA = row.has_field("cesta_dat") ? row["cesta_dat"].trimmed() : QString{};
-    Z_ID = panel_._Z_ID;
-    V_ID = panel_._V_ID;
-    Czak = panel_._CZAK;
-    _Radek = panel_._Radek;
-    _ID_DOKL = panel_._ID_DOkl;
-    _CESTA_DATA = panel_._CESTA_DATA;
+    panel_.Z_ID = row["Z_ID"].integer();
+    panel_.V_ID = row["V_ID"].integer();
+    panel_.CZAK = row["CZAK"].trimmed();
+    panel_.Radek = static_cast<int>(row["Radek"].integer());
+    panel_.Sluzba = row["Sluzba"].trimmed();
+    panel_.ID_DOkl = row["ID_DOkl"].integer();
+    panel_.AddParam = row["AddParam"].trimmed();
+    panel_.CESTA_DATA = row.has_field("cesta_dat") ? row["cesta_dat"].trimmed() : QString{};
+    Z_ID = panel_.Z_ID;
+    V_ID = panel_.V_ID;
+    Czak = panel_.CZAK;
+    Radek = panel_.Radek;
+    ID_DOKL = panel_.ID_DOkl;
+    CESTA_DATA = panel_.CESTA_DATA;
 
     cover_.shape_on();
-    const ServiceCode* code = find_code(panel_.codes, panel_._Sluzba);
+    const ServiceCode* code = find_code(panel_.codes, panel_.Sluzba);
     if (code && (!code->kind || kontrola_idbc(*code->kind)))
         panel_.send_row(*code);
     // The next row sent here must not inherit this one's data folder or ids.
@@ -112,16 +112,16 @@ void frm_ukazseznam::Zpracuj()
 
     snapshot_.go_top();
     Czak.clear();
-    _CESTA_DATA.clear();
-    _Radek = 0;
-    V_ID = Z_ID = _ID_DOKL = 0;
+    CESTA_DATA.clear();
+    Radek = 0;
+    V_ID = Z_ID = ID_DOKL = 0;
     cover_.shape_off();
     panel_.Automat = false;
 }
 
 bool frm_ukazseznam::kontrola_idbc(int kind)
 {
-    if (!earlier_case_open(snapshot_, kind, {_Radek, Z_ID, V_ID, Czak}, GuardRule::viewer))
+    if (!earlier_case_open(snapshot_, kind, {Radek, Z_ID, V_ID, Czak}, GuardRule::viewer))
         return true;
     desktop().message("Není vyřešen předešlý případ", Icon::stop, "ZUR", 1s);
     return false;

@@ -41,11 +41,11 @@ public:
 
     // The keys of the row being sent; empty between sends.
     QString Czak;
-    int _Radek = 0;
+    int Radek = 0;
     qint64 V_ID = 0;
     qint64 Z_ID = 0;
-    qint64 _ID_DOKL = 0;
-    QString _CESTA_DATA;
+    qint64 ID_DOKL = 0;
+    QString CESTA_DATA;
 
 private:
     /// Keeps the user out of the window while a row is sent.

@@ -20,10 +20,10 @@ protected:
     void event(const QString& code, qint64 z_id = 0, qint64 v_id = 0, const QString& czak = {})
     {
         panel_->_after_reset_param_all();
-        panel_->_Sluzba = code;
-        panel_->_Z_ID = z_id;
-        panel_->_V_ID = v_id;
-        panel_->_CZAK = czak;
+        panel_->Sluzba = code;
+        panel_->Z_ID = z_id;
+        panel_->V_ID = v_id;
+        panel_->CZAK = czak;
     }
 
     /// The context of a queued row, as the runner fills it.
@@ -31,11 +31,11 @@ protected:
     {
         const TableRow row = queue().row(recno);
         panel_->_after_reset_param_all();
-        panel_->_Radek = recno;
-        panel_->_Sluzba = row["Sluzba"].trimmed();
-        panel_->_Z_ID = row["Z_ID"].integer();
-        panel_->_V_ID = row["V_ID"].integer();
-        panel_->_CZAK = row["CZAK"].trimmed();
+        panel_->Radek = recno;
+        panel_->Sluzba = row["Sluzba"].trimmed();
+        panel_->Z_ID = row["Z_ID"].integer();
+        panel_->V_ID = row["V_ID"].integer();
+        panel_->CZAK = row["CZAK"].trimmed();
     }
 
     /// Attempts, finish flag and sent time of a row.
@@ -50,13 +50,13 @@ TEST_F(Queue, WritesTheContextAsAnOpenRow)
 {
     clock.set(DateTime{2024, 7, 2, 9, 15, 0});
     event("UCL", 0, 42);
-    panel_->_AddParam = "<c_UCL/>";
-    panel_->_CESTA_DATA = "C:\\Quelvo\\Data";
-    panel_->_ID_DOkl = 5;
+    panel_->AddParam = "<c_UCL/>";
+    panel_->CESTA_DATA = "C:\\Quelvo\\Data";
+    panel_->ID_DOkl = 5;
 
     ASSERT_TRUE(panel_->write_record());
 
-    EXPECT_EQ(panel_->_Radek, 1);
+    EXPECT_EQ(panel_->Radek, 1);
     const TableRow row = queue().row(1);
     EXPECT_EQ(row["DT_ADD"].date_time(), (DateTime{2024, 7, 2, 9, 15, 0}));
     EXPECT_EQ(row["UZ_ADD"].integer(), 7);
@@ -116,8 +116,8 @@ TEST_F(Queue, ARowCountsItsAttemptsUntilItIsGivenUp)
     EXPECT_EQ(state(later), std::make_tuple(20, true, true));
     EXPECT_EQ(queue().row(later)["ZUR_CustID"].integer(), 900);
     EXPECT_EQ(queue().row(later)["Uz_OK"].integer(), 7);
-    EXPECT_EQ(panel_->_Radek, 0);
-    EXPECT_EQ(panel_->_Z_ID, 0);
+    EXPECT_EQ(panel_->Radek, 0);
+    EXPECT_EQ(panel_->Z_ID, 0);
 }
 
 TEST_F(Queue, AFailureRecordsItsCodeMessageAndTimeAndClearsTheContext)
@@ -140,7 +140,7 @@ TEST_F(Queue, AFailureRecordsItsCodeMessageAndTimeAndClearsTheContext)
     EXPECT_EQ(written["ZUR_CustID"].integer(), 31);
     EXPECT_EQ(panel_->ErrorCode, 0);
     EXPECT_EQ(panel_->ErrorMessage, "");
-    EXPECT_EQ(panel_->_V_ID, 0);
+    EXPECT_EQ(panel_->V_ID, 0);
     EXPECT_THAT(user.boxes(), IsEmpty()) << "told only in test mode";
 
     host.system.ZUR_TEST = true;
@@ -166,12 +166,12 @@ TEST_F(Queue, AFinishedOrChangedRowIsLeftAlone)
     EXPECT_EQ(state(finished), std::make_tuple(3, true, false));
 
     take(other);
-    panel_->_Z_ID = 13;
+    panel_->Z_ID = 13;
     EXPECT_FALSE(panel_->close_record());
-    EXPECT_EQ(panel_->_Z_ID, 13) << "the keys stay";
-    EXPECT_EQ(panel_->_Radek, 0);
+    EXPECT_EQ(panel_->Z_ID, 13) << "the keys stay";
+    EXPECT_EQ(panel_->Radek, 0);
     take(other);
-    panel_->_CZAK = "Z1";
+    panel_->CZAK = "Z1";
     EXPECT_TRUE(panel_->close_record()) << "blanks do not count";
 
     event("IUC", 11);
@@ -287,7 +287,7 @@ TEST_F(Queue, EveryProcessGetsItsOwnRowForEachEvent)
             test.hear(); // all begin together
             for (int n = 1; n <= events; ++n) {
                 event("UCL", 0, process * 1000 + n);
-                panel_->_AddParam = QString{"<v_id>%1</v_id>"}.arg(process * 1000 + n).repeated(n % 7 + 1);
+                panel_->AddParam = QString{"<v_id>%1</v_id>"}.arg(process * 1000 + n).repeated(n % 7 + 1);
                 if (!panel_->write_record())
                     test.say("failed");
             }

@@ -26,7 +26,7 @@ protected:
     {
         for (const QString& code : codes)
             send_with(code, [this](PanelBase& panel) {
-                sent << panel._Sluzba + " " + panel._CZAK;
+                sent << panel.Sluzba + " " + panel.CZAK;
                 panel.close_record();
             });
     }
@@ -143,8 +143,8 @@ TEST_F(Runner, KeepsTheRowsOfACaseInOrder)
     queued("I12", {{"CZAK", "P1"}, {"Poradi", 20}});
     queued("D12", {{"CZAK", "P1"}});
     send_with("I23", [this](PanelBase& panel) {
-        sent << "I23 " + panel._CZAK;
-        reporting(panel._CZAK == "Z7" ? 0 : -5, "Chyba")(panel);
+        sent << "I23 " + panel.CZAK;
+        reporting(panel.CZAK == "Z7" ? 0 : -5, "Chyba")(panel);
     });
     succeed({"D23", "D12"});
 
@@ -178,7 +178,7 @@ TEST_F(Runner, ARowSentElsewhereAfterTheSnapshotIsPassedOver)
     queued("IUC", {{"Z_ID", 11}});
     queued("IUC", {{"Z_ID", 12}});
     send_with("IUC", [this](PanelBase& panel) {
-        sent << QString::number(panel._Z_ID);
+        sent << QString::number(panel.Z_ID);
         queue().update(2, {{"isOK", true}, {"Poradi", 1}}); // another workstation
         panel.close_record();
     });

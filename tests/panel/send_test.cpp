@@ -16,12 +16,12 @@ protected:
     {
         const TableRow row = queue().row(recno);
         panel_->_after_reset_param_all();
-        panel_->_Radek = recno;
-        panel_->_Sluzba = row["Sluzba"].trimmed();
-        panel_->_Z_ID = row["Z_ID"].integer();
-        panel_->_V_ID = row["V_ID"].integer();
-        panel_->_CZAK = row["CZAK"].trimmed();
-        return panel_->send_row(*find_code(panel_->codes, panel_->_Sluzba));
+        panel_->Radek = recno;
+        panel_->Sluzba = row["Sluzba"].trimmed();
+        panel_->Z_ID = row["Z_ID"].integer();
+        panel_->V_ID = row["V_ID"].integer();
+        panel_->CZAK = row["CZAK"].trimmed();
+        return panel_->send_row(*find_code(panel_->codes, panel_->Sluzba));
     }
 };
 
@@ -64,9 +64,9 @@ TEST_F(Send, AProcessKilledAtAnyMomentLeavesEveryWrittenEventOpenOrSent)
         OtherProcess other{[&](const OtherProcess::Side& test) {
             for (int car = 1;; ++car) {
                 panel_->_after_reset_param_all();
-                panel_->_Sluzba = "UCL";
-                panel_->_V_ID = car;
-                panel_->_AddParam = QString{"<c_UCL><v_id>%1</v_id></c_UCL>"}.arg(car);
+                panel_->Sluzba = "UCL";
+                panel_->V_ID = car;
+                panel_->AddParam = QString{"<c_UCL><v_id>%1</v_id></c_UCL>"}.arg(car);
                 if (!panel_->write_record())
                     return;
                 test.say("written");
@@ -104,8 +104,8 @@ TEST_F(Send, ARowIsReadAgainBeforeItIsSent)
     qint64 customer = 0;
     send_with("IUC", [&](PanelBase&) { ++sends; });
     send_with("I23", [&](PanelBase& panel) {
-        payload = panel._AddParam;
-        customer = panel._Z_ID;
+        payload = panel.AddParam;
+        customer = panel.Z_ID;
         panel.close_record();
     });
     // Meanwhile another workstation has sent the first and built the case of the second.

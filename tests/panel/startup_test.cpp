@@ -86,8 +86,8 @@ TEST_F(Startup, AFailedCertificateTestDisablesSendingButQueuesStillWork)
     EXPECT_FALSE(file_exists(reminder_file())) << "no reminder check";
     EXPECT_TRUE(folder_exists(system_file("106\\ZUR")));
 
-    panel._Sluzba = "IUC";
-    panel._Z_ID = 11;
+    panel.Sluzba = "IUC";
+    panel.Z_ID = 11;
     EXPECT_TRUE(panel.write_record());
     EXPECT_EQ(panel.state_colour(), panel_colours::normal);
 }

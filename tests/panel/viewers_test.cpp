@@ -48,7 +48,7 @@ TEST_F(Viewers, TheUnsentListSendsARowByHand)
         panel.close_record();
     });
     send_with("I11", [&](PanelBase& panel) {
-        seen_by_sender << panel._CESTA_DATA;
+        seen_by_sender << panel.CESTA_DATA;
         panel.ZUR_CarID = 31;
         reporting(-95, "Chyba služby")(panel);
     });
@@ -83,7 +83,7 @@ TEST_F(Viewers, TheUnsentListSendsARowByHand)
     EXPECT_EQ(queue().row(1)["ZUR_CustID"].integer(), 900);
     EXPECT_EQ(queue().row(3)["Poradi"].integer(), 1);
     EXPECT_TRUE(queue().row(4)["lastcom"].empty());
-    EXPECT_EQ(panel_->_CESTA_DATA, "");
+    EXPECT_EQ(panel_->CESTA_DATA, "");
     EXPECT_EQ(panel_->ZUR_CarID, 0);
     EXPECT_FALSE(host.tables.is_open("c_ZUR"));
     EXPECT_FALSE(host.tables.is_open("ZUR"));

@@ -136,21 +136,27 @@ TEST_F(Chooser, ListsTheStoreAndWritesTheTakenNameIntoEverySettingsRow)
     EXPECT_THAT(certificates_in_settings(), ElementsAre("Autocentrum Brno", "Autocentrum Brno"));
 }
 
-TEST_F(Chooser, AnEmptyStoreLeavesOnlyTheWayOut)
+TEST_F(Chooser, AnEmptyOrMissingStoreLeavesOnlyTheWayOut)
 {
-    QDir{root.filePath("store")}.removeRecursively();
-    QDir{}.mkpath(root.filePath("store"));
-    user.on("frm_set_certifikat", [&](Window& window) {
-        EXPECT_EQ(window.findChild<QLabel*>("lblInfo")->text(), "Certifikát nebyl nalezen");
-        EXPECT_FALSE(window.findChild<QPushButton*>("cmdPrevzit")->isVisible());
-        QTest::mouseClick(window.way_out(), Qt::LeftButton);
-    });
+    for (const auto& [store_exists, told] :
+         {std::pair{true, "Certifikát nebyl nalezen"}, std::pair{false, "Není nainstalována třída CAPICOM"}}) {
+        SCOPED_TRACE(told);
+        QDir{root.filePath("store")}.removeRecursively();
+        if (store_exists)
+            QDir{}.mkpath(root.filePath("store"));
+        user.on("frm_set_certifikat", [&](Window& window) {
+            EXPECT_EQ(window.findChild<QLabel*>("lblInfo")->text(), told);
+            EXPECT_FALSE(window.findChild<QPushButton*>("cmdPrevzit")->isVisible());
+            EXPECT_FALSE(window.findChild<QPushButton*>("cmdZobrazit")->isVisible());
+            QTest::mouseClick(window.way_out(), Qt::LeftButton);
+        });
 
-    frm_set_certifikat chooser{workstation};
-    chooser.show_modal();
+        frm_set_certifikat chooser{workstation};
+        chooser.show_modal();
 
-    EXPECT_EQ(chooser.Certificat, "");
-    EXPECT_THAT(certificates_in_settings(), ElementsAre(certificate_name, "Starý"));
+        EXPECT_EQ(chooser.Certificat, "");
+        EXPECT_THAT(certificates_in_settings(), ElementsAre(certificate_name, "Starý"));
+    }
 }
 
 TEST_F(Chooser, WithoutTheSettingsTableTheNameIsStillTaken)

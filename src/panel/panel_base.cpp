@@ -3,6 +3,7 @@
 #include "helpers/file_opener.h"
 #include "panel/certificate_chooser.h"
 #include "platform/core/files.h"
+#include "platform/core/scoped.h"
 #include "platform/ui/look.h"
 
 namespace zur {
@@ -450,6 +451,18 @@ std::optional<PanelBase::Claim> PanelBase::claim_row()
         claim.emplace(Claim{table, std::move(*lock)});
     });
     return claim;
+}
+
+void PanelBase::queue_and_send(bool ukonceni)
+{
+    if (!write_record()) {
+        errmsg();
+    } else if (const ServiceCode* code = find_code(codes, Sluzba)) {
+        const ScopedValue unattended{Automat, true};
+        const ScopedValue stays_up{Ukonceni, ukonceni};
+        send_row(*code);
+    }
+    _after_reset_param_all();
 }
 
 bool PanelBase::send_row(const ServiceCode& code)

@@ -127,6 +127,11 @@ public:
     /// With the queue open: how many rows are not finished.
     int count_unfinished() const;
 
+    /// What every host hook does once it has put its event into the context: writes the row and sends it at once, with
+    /// `Automat` on (and `Ukonceni` as given) for the length of the send, or tells the user that the row could not
+    /// be written and sends nothing; then clears the context.
+    void queue_and_send(bool ukonceni = false);
+
     /// Sends the row in the context by the send method of its code, while holding a lock on the row that no other
     /// opening, workstation or process can have at the same time. The row is read again first: one that somebody
     /// else holds, that is finished, or whose code or document differ is passed over and nothing is recorded (a

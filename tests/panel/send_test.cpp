@@ -95,6 +95,39 @@ TEST_F(Send, AProcessKilledAtAnyMomentLeavesEveryWrittenEventOpenOrSent)
     }
 }
 
+TEST_F(Send, AHookSendsItsEventAtOnceOrTellsThatItCouldNotBeQueued)
+{
+    QStringList seen;
+    send_with("IUC", [&](PanelBase& panel) {
+        seen << QString{"%1 %2 %3"}.arg(panel.Z_ID).arg(panel.Automat).arg(panel.Ukonceni);
+        panel.ZUR_CustID = 900;
+        panel.close_record();
+    });
+    const auto event = [&](qint64 customer) {
+        panel_->Sluzba = "IUC";
+        panel_->Z_ID = customer;
+        panel_->queue_and_send(true);
+    };
+
+    event(11);
+
+    EXPECT_THAT(seen, ElementsAre("11 1 1"));
+    EXPECT_TRUE(queue().row(1)["isOK"].logical());
+    EXPECT_EQ(queue().row(1)["ZUR_CustID"].integer(), 900);
+    EXPECT_FALSE(panel_->Automat);
+    EXPECT_FALSE(panel_->Ukonceni);
+    EXPECT_EQ(panel_->Sluzba, "");
+    EXPECT_EQ(panel_->Z_ID, 0);
+
+    remove_file(queue_path());
+    event(12);
+
+    EXPECT_THAT(seen, ElementsAre("11 1 1")) << "nothing sent";
+    EXPECT_THAT(user.boxes(),
+                ElementsAre(Message{"Požadavek na odeslání do ZUR se nepodařilo zapsat", Icon::stop, "ZUR", 5s}));
+    EXPECT_EQ(panel_->Z_ID, 0);
+}
+
 TEST_F(Send, ARowIsReadAgainBeforeItIsSent)
 {
     const int finished = queued("IUC", {{"Z_ID", 11}});

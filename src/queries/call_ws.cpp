@@ -118,7 +118,8 @@ call_ws::call_ws(Workstation& workstation)
 
 RequestContext call_ws::context() const
 {
-    return {workstation_.settings, {Country, BID, Language, Parametry->OrgId, Parametry->ClientId},
+    return {workstation_.settings,
+            {Country, BID, Language, Parametry->OrgId, Parametry->ClientId},
             workstation_.clock.now()};
 }
 
@@ -193,8 +194,8 @@ bool call_ws::get_car_service_packet_set(const std::optional<PacketCriteria>& po
     return true;
 }
 
-bool call_ws::get_config_or_commission_set(const QString& pcCarConfId, const QString& pcJeJmeno,
-                                           const Value& pcDatumOD, const Value& pcDatumDo)
+bool call_ws::get_config_or_commission_set(const QString& pcCarConfId, const QString& pcJeJmeno, const Value& pcDatumOD,
+                                           const Value& pcDatumDo)
 {
     const Date today = workstation_.clock.now().date();
     ConfigurationSearch search{.CommissionBID = BID};

@@ -35,8 +35,7 @@ Request car_detail(const RequestContext& context, const QString& vin, const Fram
     return by_car(context, operations::GetCarDetail, "Zur:CarSet", {{"VIN", vin_value(vin)}}, frame);
 }
 
-Request car_detail_by_commission(const RequestContext& context, const QString& commission,
-                                 const FrameOverrides& frame)
+Request car_detail_by_commission(const RequestContext& context, const QString& commission, const FrameOverrides& frame)
 {
     return by_car(context, operations::GetCarDetail, "Zur:CarSet", {{"CommissionId", trim(commission)}}, frame);
 }
@@ -117,16 +116,14 @@ Request configurations(const RequestContext& context, const ConfigurationSearch&
     return by_car(context, operations::GetConfigOrCommissionSet, "Zur:ConfigOrCommissionSet", attributes, frame);
 }
 
-Request configuration_detail(const RequestContext& context, const QString& configuration,
-                             const FrameOverrides& frame)
+Request configuration_detail(const RequestContext& context, const QString& configuration, const FrameOverrides& frame)
 {
     const XmlAttributes attributes{{"IDConfiguration", trim(configuration)},
                                    {"CarId", ""},
                                    {"CommissionBID", ""},
                                    {"CommissionYear", ""},
                                    {"CommissionId", ""}};
-    return by_car(context, operations::GetConfigOrCommissionDetail, "Zur:ConfigOrCommissionDetail", attributes,
-                  frame);
+    return by_car(context, operations::GetConfigOrCommissionDetail, "Zur:ConfigOrCommissionDetail", attributes, frame);
 }
 
 Request dealers(const RequestContext& context)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "queries/viewers/pieces.h"
 #include "platform/ui/window.h"
+#include "queries/viewers/pieces.h"
 
 namespace zur {
 

@@ -57,9 +57,7 @@ frm_free_getcarsforcustomer::frm_free_getcarsforcustomer(Workstation& workstatio
         },
         cover.message_line(),
         Row{button("cmdGetCarDetail", "Karta vozidla",
-                   [this] {
-                       ask_about_car(*this, CarLookUp::detail, VIN, {.logs_failure = true});
-                   })
+                   [this] { ask_about_car(*this, CarLookUp::detail, VIN, {.logs_failure = true}); })
                 .enabled_when([this] { return !VIN.isEmpty(); }),
             Stretch{}, exit_button("cmdKonec")},
     });

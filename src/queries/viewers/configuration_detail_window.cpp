@@ -27,8 +27,7 @@ frm_test_getconfigorcommissiondetail::create(Workstation& workstation)
         new frm_test_getconfigorcommissiondetail{workstation, *identity}};
 }
 
-frm_test_getconfigorcommissiondetail::frm_test_getconfigorcommissiondetail(Workstation& workstation,
-                                                                           Identity identity)
+frm_test_getconfigorcommissiondetail::frm_test_getconfigorcommissiondetail(Workstation& workstation, Identity identity)
     : QueryWindow{workstation, std::move(identity), "frm_test_getconfigorcommissiondetail",
                   "GetConfigOrCommisionDetail"}
 {
@@ -96,18 +95,17 @@ frm_test_getconfigorcommissiondetail::frm_test_getconfigorcommissiondetail(Works
             button("cmdSend", "Odeslat", [this] { send(); }).as_default(),
             button("cmdCarDescriptionSet", "Výbava vozidla", [this] { describe(); }), Stretch{}},
         cover.message_line(),
-        Pages{"pgfrm",
-              {
-                  {"Detail", Row{Column{customer, Stretch{}}, Column{production, Stretch{}},
-                                 Column{prices, Stretch{}}}},
-                  {"Výbava", Column{packets.tall(),
-                                    Row{Stretch{}, box("txtCelkem", "Celkem", packet_total)
-                                                       .disabled()
-                                                       .mask(money_mask)
-                                                       .tip("celkem cena nákupu")}}},
-                  {"Hlášení", Column{label("Výstrahy").bold(), warnings_grid(shown_.source("x_GetWarnings")),
-                                     label("Chyby").bold(), errors_grid(shown_.source("x_GetErrors"))}},
-              }},
+        Pages{
+            "pgfrm",
+            {
+                {"Detail", Row{Column{customer, Stretch{}}, Column{production, Stretch{}}, Column{prices, Stretch{}}}},
+                {"Výbava", Column{packets.tall(), Row{Stretch{}, box("txtCelkem", "Celkem", packet_total)
+                                                                     .disabled()
+                                                                     .mask(money_mask)
+                                                                     .tip("celkem cena nákupu")}}},
+                {"Hlášení", Column{label("Výstrahy").bold(), warnings_grid(shown_.source("x_GetWarnings")),
+                                   label("Chyby").bold(), errors_grid(shown_.source("x_GetErrors"))}},
+            }},
         Row{Stretch{}, exit_button("cmdKonec")},
     });
 }
@@ -121,9 +119,8 @@ Asking frm_test_getconfigorcommissiondetail::asking() const
 
 void frm_test_getconfigorcommissiondetail::send()
 {
-    const Answer answer = query(configuration_detail(context(), upper(trim(IDConfiguration)),
-                                                     {.encoding = Encoding::windows_1250}),
-                                asking());
+    const Answer answer = query(
+        configuration_detail(context(), upper(trim(IDConfiguration)), {.encoding = Encoding::windows_1250}), asking());
     shown_.take(answer, tables(), detail_tables);
     packet_total = {};
     for (const QString& alias : detail_tables) {

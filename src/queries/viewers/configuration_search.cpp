@@ -63,9 +63,8 @@ frm_getconfigorcommissionset::frm_getconfigorcommissionset(Workstation& workstat
 
     const InputLine input;
     txtInput_ = &*input;
-    connect(txtInput_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        handle_input(*this, [this, text] { typed(text); });
-    });
+    connect(txtInput_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { handle_input(*this, [this, text] { typed(text); }); });
     const auto send_if_typed = [this] {
         if (has_input())
             search();
@@ -79,9 +78,9 @@ frm_getconfigorcommissionset::frm_getconfigorcommissionset(Workstation& workstat
         viewer_banner(workstation.host, "Konfigurace a komise"),
         Row{Group{{}, Row{LayoutItem{by_id_}, LayoutItem{by_name_}}}.named("optInput"), Stretch{}},
         Row{input.caption("Hledat"), label("Rok"), LayoutItem{spnRok_},
-            button("cmdGetConOrCSet", "Odeslat", [this] { search(); })
-                .tip("Odeslat dotaz do ZUR")
-                .enabled_when([this] { return has_input(); })},
+            button("cmdGetConOrCSet", "Odeslat", [this] { search(); }).tip("Odeslat dotaz do ZUR").enabled_when([this] {
+                return has_input();
+            })},
         grdCars_.tall(),
         cover.message_line(),
         Row{button("cmdPrevzit", "Převzít", [this] { take_over(); }).enabled_when([this] {
@@ -128,9 +127,9 @@ void frm_getconfigorcommissionset::typed(const QString& text)
 void frm_getconfigorcommissionset::search()
 {
     const QString text = trim(txtInput_->text());
-    const ConfigurationSearch wanted = mode() == 1 ? ConfigurationSearch{.IDConfiguration = text}
-                                                   : name_search(text, spnRok_->value(),
-                                                                 workstation().clock.now().date());
+    const ConfigurationSearch wanted = mode() == 1
+                                           ? ConfigurationSearch{.IDConfiguration = text}
+                                           : name_search(text, spnRok_->value(), workstation().clock.now().date());
     Asking asking;
     // In test mode the search asks production ZUR, and the host stays in test mode.
     if (workstation().gokh().ZUR_TEST)

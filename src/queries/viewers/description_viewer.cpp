@@ -6,7 +6,7 @@ namespace zur {
 namespace {
 
 constexpr std::array description_tables{"x_GetCarWarning", "x_GetCarTechnicalData", "x_GetCarPackets",
-                                        "x_GetCarTCWhell", "x_GetCarTCEmis", "x_GetCarDescriptionSet"};
+                                        "x_GetCarTCWhell", "x_GetCarTCEmis",        "x_GetCarDescriptionSet"};
 
 constexpr QColor plain_row{251, 251, 251};
 
@@ -63,18 +63,17 @@ frm_getcardescriptionset::frm_getcardescriptionset(Workstation& workstation, con
         warning_message = warning["WarMes"].trimmed();
     }
 
-    const Grid technical = grid("grdTechnicalData", RecordSource{tables, "x_GetCarTechnicalData"},
-                                {column("Poř.", "Number").centred(), column("Veličina", "Name"),
-                                 column("Hodnota", "Value").wrapped()})
-                               .read_only()
-                               .visible_rows(6);
-    const Grid equipment =
-        grid("grdPackets", RecordSource{tables, "x_GetCarPackets"},
-             {column("Veličina", trimmed("PacketId")).centred(), column("Hodnota", "PacketDesc").wrapped(),
-              column("Určení", trimmed("Type"))})
+    const Grid technical =
+        grid("grdTechnicalData", RecordSource{tables, "x_GetCarTechnicalData"},
+             {column("Poř.", "Number").centred(), column("Veličina", "Name"), column("Hodnota", "Value").wrapped()})
             .read_only()
-            .visible_rows(6)
-            .row_colours([](const TableRow& row) { return packet_colour(row["Type"].text()); });
+            .visible_rows(8);
+    const Grid equipment = grid("grdPackets", RecordSource{tables, "x_GetCarPackets"},
+                                {column("Veličina", trimmed("PacketId")).centred(),
+                                 column("Hodnota", "PacketDesc").wrapped(), column("Určení", trimmed("Type"))})
+                               .read_only()
+                               .visible_rows(8)
+                               .row_colours([](const TableRow& row) { return packet_colour(row["Type"].text()); });
     const Grid wheels =
         grid("grdWheels", RecordSource{tables, "x_GetCarTCWhell"},
              {column("Ráfky", trimmed("Rim")), column("Pneumatiky", "Pneu"), column("Poznámka", "Note").wrapped(),
@@ -82,10 +81,10 @@ frm_getcardescriptionset::frm_getcardescriptionset(Workstation& workstation, con
             .read_only()
             .visible_rows(3)
             .row_colours([](const TableRow& row) { return wheel_colour(row["Alternativ"].text()); });
-    const Grid emissions = grid("grdEmissions", RecordSource{tables, "x_GetCarTCEmis"},
-                                {column("Číslo emisní směrnice", "Val").wrapped()})
-                               .read_only()
-                               .visible_rows(3);
+    const Grid emissions =
+        grid("grdEmissions", RecordSource{tables, "x_GetCarTCEmis"}, {column("Číslo emisní směrnice", "Val").wrapped()})
+            .read_only()
+            .visible_rows(3);
 
     set_body(Column{
         viewer_banner(workstation.host, "Technický průkaz"),

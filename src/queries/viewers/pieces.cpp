@@ -54,16 +54,18 @@ LayoutItem car_detail_boxes(const RecordSource& car)
         {shown("txtVIN", "VIN", car["VIN"]), shown("txtFabrikat", "Výrobce", car["Fabrikat"])},
         {shown("txtModel", "Model", car["Model"]).width(40)},
         {shown("txtColor", "Barva", car["Color"]), shown("txtColorMemo", car["ColorMemo"]).width(40)},
-        {{}, heading("Číslo"), heading("Typ")},
+        {heading("Číslo").caption(" "), heading("Typ"), heading("Hlášené číslo")},
         {shown("txtMSN", "Motor", car["MSN"]).tip("Číslo motoru zadané servisem"),
          shown("txtMTS", car["MTS"]).tip("Typ motoru zadaný servisem"),
          shown("txtMNS", car["MNS"]).tip("Číslo motoru hlášené servisem")},
-        {shown("txtMotorNr", "Z výroby", car["MotorNr"]), shown("txtMotorType", car["MotorType"])},
+        {shown("txtMotorNr", "Z výroby", car["MotorNr"]).tip("Číslo motoru z výroby"),
+         shown("txtMotorType", car["MotorType"]).tip("Typ motoru z výroby")},
         {shown("txtGBSN", "Převodovka", car["GBSN"]).tip("Číslo převodovky zadané servisem"),
          shown("txtGBTS", car["GBTS"]).tip("Typ převodovky zadaný servisem"),
          shown("txtGBNS", car["GBNS"]).tip("Číslo převodovky hlášené servisem")},
-        {shown("txtGBT", "Z výroby", car["GearBoxTyp"]).width(20), shown("txtGBDaiP", car["GBDaiP"]).width(20),
-         shown("txtGBDatP", car["GBDatP"]).width(20)},
+        {shown("txtGBDaiP", "Z výroby", car["GBDaiP"]).width(16).tip("Denní výroba převodovky"),
+         shown("txtGBT", car["GearBoxTyp"]).width(20).tip("Typ převodovky z výroby"),
+         shown("txtGBDatP", car["GBDatP"]).width(16).tip("Den výroby převodovky")},
         {shown("txtLicencePla", "RZ", car["LicencePla"]), shown("txtModelKey", "Key", car["ModelKey"]),
          shown("txtDateSold", "Prodáno", car["DateSold"])},
         {shown("txtTIL", "Technická", car["TIL"]), shown("txtTIE", "Platnost", car["TIE"]),
@@ -77,8 +79,8 @@ LayoutItem car_detail_boxes(const RecordSource& car)
 
 PriceTotals price_totals(const TableRow& row)
 {
-    return {.purchase = sum(row, {"ModelCost", "ColourCost", "TCT", "TCR", "InsCos", "OtherCost", "ChargeCost",
-                                  "ExchangeCo"}),
+    return {.purchase =
+                sum(row, {"ModelCost", "ColourCost", "TCT", "TCR", "InsCos", "OtherCost", "ChargeCost", "ExchangeCo"}),
             .sale = sum(row, {"ModelPrice", "ColourPric", "DisPri"})};
 }
 
@@ -225,17 +227,18 @@ Pages PricePages::pages()
                                .read_only()
                                .visible_rows(3);
 
-    return Pages{"pgfrm",
-                 {
-                     {"Detail", Row{Column{identification, Stretch{}}, Column{Group{"Ceny", prices}, terms, Stretch{}}}},
-                     {"Výbava",
-                      Column{packet_grid.tall(),
-                             Row{Stretch{}, label("Marže"), amount("txtNakup", packet_purchase, "celkem cena nákupu"),
-                                 amount("txtProdej", packet_sale, "Celkem prodej"),
-                                 amount("txtRozdil", packet_difference, "Rozdíl cen")}}},
-                     {"Hlášení", Column{Group{"Zákazník", customers}, Group{"Výstrahy", warnings_grid({tables_, "x_GetWarnings"})},
-                                        Group{"Chyby", errors_grid({tables_, "x_GetErrors"})}}},
-                 }};
+    return Pages{
+        "pgfrm",
+        {
+            {"Detail", Row{Column{identification, Stretch{}}, Column{Group{"Ceny", prices}, terms, Stretch{}}}},
+            {"Výbava", Column{packet_grid.tall(),
+                              Row{Stretch{}, label("Marže"), amount("txtNakup", packet_purchase, "celkem cena nákupu"),
+                                  amount("txtProdej", packet_sale, "Celkem prodej"),
+                                  amount("txtRozdil", packet_difference, "Rozdíl cen")}}},
+            {"Hlášení",
+             Column{Group{"Zákazník", customers}, Group{"Výstrahy", warnings_grid({tables_, "x_GetWarnings"})},
+                    Group{"Chyby", errors_grid({tables_, "x_GetErrors"})}}},
+        }};
 }
 
 namespace {

@@ -57,20 +57,19 @@ frm_getprepaidservicebusinesscase::frm_getprepaidservicebusinesscase(Workstation
     // The length beside the box follows every keystroke.
     connect(vin_box_, &QLineEdit::textEdited, this, [this] { handle_input(*this, [] {}); });
 
-    const Grid list = grid("grdSeznam", car,
-                           {
-                               column("RZ", "C_LicenceP").width(12),
-                               column("Model", "C_ModDes").width(12),
-                               column("Uhrazeno", "P_DateSold").centred().width(14),
-                               column("Předplaceno km", "P_PreKil").width(14),
-                               column("Period", "P_PrePer").width(12),
-                           })
-                          .read_only()
-                          .visible_rows(4)
-                          .row_colours([](const TableRow& row) {
-                              return row.number() % 2 == 1 ? QColor{Qt::white} : light_green;
-                          })
-                          .visible_when(several);
+    const Grid list =
+        grid("grdSeznam", car,
+             {
+                 column("RZ", "C_LicenceP").width(12),
+                 column("Model", "C_ModDes").width(12),
+                 column("Uhrazeno", "P_DateSold").centred().width(14),
+                 column("Předplaceno km", "P_PreKil").width(14),
+                 column("Period", "P_PrePer").width(12),
+             })
+            .read_only()
+            .visible_rows(4)
+            .row_colours([](const TableRow& row) { return row.number() % 2 == 1 ? QColor{Qt::white} : light_green; })
+            .visible_when(several);
 
     const Group details{
         {},
@@ -107,19 +106,19 @@ frm_getprepaidservicebusinesscase::frm_getprepaidservicebusinesscase(Workstation
         viewer_banner(workstation.host, "Předplacené služby"),
         Row{vin_box.caption("VIN"),
             label("lblLenVin", [this] { return QString::number(trim(vin_box_->text()).size()); }),
-            button("cmdOdeslat", "Odeslat", [this] { send(); })
-                .tip("Odeslat dotaz do ZUR")
-                .enabled_when([this] { return !asked_; }),
+            button("cmdOdeslat", "Odeslat", [this] { send(); }).tip("Odeslat dotaz do ZUR").enabled_when([this] {
+                return !asked_;
+            }),
             button("cmdCarOrderInfoSet", "Servisní smlouvy", [this] { service_contracts(); }).visible_when([this] {
                 return locked_;
             }),
             Stretch{}},
-        label("lblInfo", "Odesláním bez VIN vrátí služba seznam všech dnešních předplacených služeb").visible_when([this] {
-            return !locked_;
-        }),
-        label("lblNeniZaznam", "Vozidlo nemá záznam o předplacené službě").bold().colour(colours::alarm).visible_when([this] {
-            return none_;
-        }),
+        label("lblInfo", "Odesláním bez VIN vrátí služba seznam všech dnešních předplacených služeb")
+            .visible_when([this] { return !locked_; }),
+        label("lblNeniZaznam", "Vozidlo nemá záznam o předplacené službě")
+            .bold()
+            .colour(colours::alarm)
+            .visible_when([this] { return none_; }),
         list,
         details.named("cntCar").visible_when(has_cases),
         cover.message_line(),
@@ -160,7 +159,8 @@ void frm_getprepaidservicebusinesscase::send()
 
 void frm_getprepaidservicebusinesscase::service_contracts()
 {
-    const bool makers_own = has_prefix(upper(workstation().gokh().c_machineid), workstation().settings.machine_id_prefix);
+    const bool makers_own =
+        has_prefix(upper(workstation().gokh().c_machineid), workstation().settings.machine_id_prefix);
     if ((vin.isEmpty() || !is_full_vin(vin)) && !makers_own)
         return;
     const Answer answer = query(car_order_info(context(), vin));

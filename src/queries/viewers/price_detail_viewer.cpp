@@ -5,8 +5,8 @@ namespace zur {
 frm_getcarpricedetail::frm_getcarpricedetail(Workstation& workstation, const Workspace& tables)
     : Window{workstation.desktop, "frm_getcarpricedetail", "GetCarPriceDetail"}, pages_{tables}
 {
-    for (const char* alias : {"x_GetCarPriceDetail", "x_GetCarPackets", "x_GetCustomers", "x_GetWarnings",
-                              "x_GetErrors"}) {
+    for (const char* alias :
+         {"x_GetCarPriceDetail", "x_GetCarPackets", "x_GetCustomers", "x_GetWarnings", "x_GetErrors"}) {
         if (const auto table = tables.find(alias))
             table->go_top();
     }

@@ -32,6 +32,13 @@ protected:
         return service.last(operation).attribute(element, attribute);
     }
 
+    /// Whether that element carries the attribute at all, empty or not.
+    bool carries(const QString& operation, const QString& element, const QString& attribute) const
+    {
+        const auto& attributes = service.last(operation).document.first(element).attributes;
+        return std::ranges::any_of(attributes, [&](const auto& entry) { return entry.first == attribute; });
+    }
+
     static QString text_of(const QWidget& window, const QString& box)
     {
         const auto* line = window.findChild<QLineEdit*>(box);

@@ -26,9 +26,9 @@ protected:
         const QString path = file(join_path(host.system.cfn_dataroot, "016\\free\\NastLirn.dbf"));
         make_folder(QFileInfo{path}.absolutePath());
         remove_file(path);
-        const Table table = create_table_file(path, Layout{integer("f_id"), text("OrgId", 5), text("ClientId", 10),
-                                                           text("Certificat", 60), text("p_korvel", 5),
-                                                           integer("p_flags")});
+        const Table table =
+            create_table_file(path, Layout{integer("f_id"), text("OrgId", 5), text("ClientId", 10),
+                                           text("Certificat", 60), text("p_korvel", 5), integer("p_flags")});
         table.append({{"f_id", row.f_id},
                       {"OrgId", row.OrgId},
                       {"ClientId", row.ClientId},
@@ -54,14 +54,17 @@ TEST_F(QueryObject, IsRefusedWithoutSettingsForTheEstablishmentOrWithoutACertifi
         QStringList messages;
     };
     const std::vector<Case> cases{
-        {"another establishment's row", [&] { settings_row({.f_id = 4, .OrgId = "1", .ClientId = "A"}); },
+        {"another establishment's row",
+         [&] { settings_row({.f_id = 4, .OrgId = "1", .ClientId = "A"}); },
          {"Provozovna není Ferok"}},
         {"no settings table",
          [&] { remove_file(file(join_path(host.system.cfn_dataroot, "016\\free\\NastLirn.dbf"))); },
          {"Nebyl nalezen soubor parametrů spojení"}},
-        {"brand settings without the establishment", [&] { host.system.oBrandSettings.emplace(); },
+        {"brand settings without the establishment",
+         [&] { host.system.oBrandSettings.emplace(); },
          {"Provozovna není Ferok"}},
-        {"no client id outside test mode", [&] { settings_row({.f_id = 3, .OrgId = "20417"}); },
+        {"no client id outside test mode",
+         [&] { settings_row({.f_id = 3, .OrgId = "20417"}); },
          {"Nebyl nalezen soubor parametrů spojení"}},
         {"a panel without a certificate name", [&] { panel.Parametry->Certificat = ""; }, {}},
     };

@@ -15,6 +15,16 @@ TextBox shown(const QString& name, const QString& caption, const Bound& value)
     return box(name, caption, value).read_only();
 }
 
+/// A price that the reply's table keeps as text, shown as an amount.
+TextBox price(const QString& name, const QString& caption, const Bound& text)
+{
+    const auto amount = [text]() -> Value {
+        const QString value = trim(text.read().text());
+        return value.isEmpty() ? Value{} : Value{Decimal::leading(value)};
+    };
+    return box(name, caption, amount).read_only().mask(money_mask);
+}
+
 } // namespace
 
 std::unique_ptr<frm_test_getconfigorcommissiondetail>
@@ -72,8 +82,8 @@ frm_test_getconfigorcommissiondetail::frm_test_getconfigorcommissiondetail(Works
         {shown("txtCurrency", "Měna", detail["Currency"]).tip("Currency")},
         {shown("txtDDP", "Dodávkový program", detail["DDP"]).tip("Delivery program")},
         {heading("Prodej")},
-        {shown("txtModelPrice", "Model", detail["ModelPrice"]).mask(money_mask).tip("Model KDC with margin")},
-        {shown("txtColourPric", "Barva", detail["ColourPric"]).mask(money_mask).tip("Color KDC with margin")},
+        {price("txtModelPrice", "Model", detail["ModelPrice"]).tip("Model KDC with margin")},
+        {price("txtColourPric", "Barva", detail["ColourPric"]).tip("Color KDC with margin")},
         {shown("txtIntPri", "Cena Interieru", detail["IntPri"]).mask(money_mask)},
     };
     const Grid packets = grid("grdPaket", shown_.source("x_GetConCarPackets"),

@@ -55,7 +55,9 @@ frm_getprepaidservicebusinesscase::frm_getprepaidservicebusinesscase(Workstation
     vin_box.background([this] { return declined_ ? light_red : QColor{}; });
     vin_box_ = &*vin_box;
     // The length beside the box follows every keystroke.
-    connect(vin_box_, &QLineEdit::textEdited, this, [this] { handle_input(*this, [] {}); });
+    const Label length = label("lblLenVin", QString::number(vin.size()));
+    connect(vin_box_, &QLineEdit::textChanged, &*length,
+            [label = &*length](const QString& text) { label->setText(QString::number(trim(text).size())); });
 
     const Grid list =
         grid("grdSeznam", car,
@@ -73,7 +75,7 @@ frm_getprepaidservicebusinesscase::frm_getprepaidservicebusinesscase(Workstation
 
     const Group details{
         {},
-        Column{
+        Row{
             Group{"Vozidlo",
                   Cells{
                       {shown("txtBrandname", car["C_BrandNam"]).caption("Výrobce")},
@@ -88,24 +90,25 @@ frm_getprepaidservicebusinesscase::frm_getprepaidservicebusinesscase(Workstation
                       {shown("txtcDateSold", car["C_DateSold"]).caption("Prodáno"),
                        whole("txtc_price", car["C_Price"]).caption("Cena")},
                   }},
-            Group{"Předplacený servis",
-                  Cells{
-                      {shown("txtProducti", car["P_ProductI"]).caption("Kód"),
-                       shown("txtVariant", car["P_Variant"]).caption("Varianta")},
-                      {shown("txtDateInvo", car["P_DateInvo"]).caption("Fakturováno"),
-                       shown("txtDateSold", car["P_DateSold"]).caption("Placeno")},
-                      {whole("txtPrepKm", car["P_PreKil"]).caption("Předplaceno"), label("km"),
-                       whole("txtPeriod", car["P_PrePer"]), label("period")},
-                      {whole("txtPriceSF", car["P_PriceSF"]).caption("Cena"), label("bez DPH"),
-                       whole("txtp_Price", car["P_Price"]), label("s DPH")},
-                  }},
-            Group{"Dealer", Row{shown("txtDealerID", car["D_DealerId"]), shown("txtDealername", car["D_Name"]).wide()}},
+            Column{Group{"Předplacený servis",
+                         Cells{
+                             {shown("txtProducti", car["P_ProductI"]).caption("Kód"),
+                              shown("txtVariant", car["P_Variant"]).caption("Varianta")},
+                             {shown("txtDateInvo", car["P_DateInvo"]).caption("Fakturováno"),
+                              shown("txtDateSold", car["P_DateSold"]).caption("Placeno")},
+                             {Row{whole("txtPrepKm", car["P_PreKil"]).caption("Předplaceno"), label("km"),
+                                  whole("txtPeriod", car["P_PrePer"]), label("period"), Stretch{}}},
+                             {Row{whole("txtPriceSF", car["P_PriceSF"]).caption("Cena"), label("bez DPH"),
+                                  whole("txtp_Price", car["P_Price"]), label("s DPH"), Stretch{}}},
+                         }},
+                   Group{"Dealer",
+                         Row{shown("txtDealerID", car["D_DealerId"]), shown("txtDealername", car["D_Name"]).wide()}},
+                   Stretch{}},
         }};
 
     set_body(Column{
         viewer_banner(workstation.host, "Předplacené služby"),
-        Row{vin_box.caption("VIN"),
-            label("lblLenVin", [this] { return QString::number(trim(vin_box_->text()).size()); }),
+        Row{vin_box.caption("VIN"), length,
             button("cmdOdeslat", "Odeslat", [this] { send(); }).tip("Odeslat dotaz do ZUR").enabled_when([this] {
                 return !asked_;
             }),
@@ -155,6 +158,8 @@ void frm_getprepaidservicebusinesscase::send()
     } else {
         shown_.take({}, tables(), {cases});
     }
+    refresh();
+    fit_height();
 }
 
 void frm_getprepaidservicebusinesscase::service_contracts()

@@ -175,7 +175,7 @@ bool call_ws::get_car_det(const QString& pcVIN)
 
 bool call_ws::get_car_price_detail(const QString& pcVIN)
 {
-    if (pcVIN.isEmpty())
+    if (is_blank(pcVIN))
         return true;
     send(car_price_detail(context(), pcVIN), Rule::production);
     position({"x_GetCarPriceDetail", "x_GetCarPackets", "x_GetErrors", "x_GetWarnings", "x_GetCustomers"});

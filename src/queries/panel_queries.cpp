@@ -1,5 +1,6 @@
 #include "queries/panel_queries.h"
 
+#include "platform/core/text.h"
 #include "queries/car_queries.h"
 
 namespace zur::panel_queries {
@@ -53,7 +54,7 @@ bool get_cars_on_road(Workstation& workstation, const Connection& panel, PanelQu
 
 bool get_car_price_detail(Workstation& workstation, const Connection& panel, PanelQueries& state, const QString& vin)
 {
-    if (vin.isEmpty())
+    if (is_blank(vin))
         return true;
     send(workstation, state, car_price_detail(context_of(workstation, panel), vin),
          {"x_GetCarPriceDetail", "x_GetCarPackets", "x_GetErrors", "x_GetWarnings", "x_GetCustomers"});

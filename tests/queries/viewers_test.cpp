@@ -81,7 +81,7 @@ TEST_F(Viewers, PriceTotalsCountMissingComponentsAsNothing)
         EXPECT_EQ(customer_category(family), category) << family.toStdString();
 }
 
-TEST_F(Viewers, TheCarDetailShowsTheFirstCarOfTheReply)
+TEST_F(Viewers, TheCarDetailShowsTheCarsMasterDataAndLeavesItsTable)
 {
     ASSERT_TRUE(asked(car_detail(context(), samples::persons_car.vin)).made("x_GetCarDetail"));
     user.on("frm_getcardetail", [&](Window& window) {

@@ -129,6 +129,34 @@ TEST_F(ConfigurationSearchTest, SearchesANameWithinAYearAndItsCloseBoxLeavesAsKo
     EXPECT_FALSE(frm_getconfigorcommissionset::create((workstation.goZUR = nullptr, workstation)));
 }
 
+TEST_F(ConfigurationSearchTest, AFailedOrRefusedSearchShowsWhatItCanAndLeavesTheDialogUsable)
+{
+    const auto dialog = frm_getconfigorcommissionset::create(workstation);
+    ASSERT_TRUE(dialog);
+    user.on("frm_getconfigorcommissionset", [&](Window& window) {
+        auto& input = find<QLineEdit>(window, "txtInput");
+        QTest::keyClicks(&input, samples::configuration_id);
+        service.script(Response::empty());
+        click(window, "cmdGetConOrCSet");
+        EXPECT_EQ(label_of(window, "lblVal"), "-99");
+        EXPECT_EQ(label_of(window, "lblMessage"), "Služba neodpověděla");
+        EXPECT_EQ(lines(window, "grdCars"), 0);
+
+        // Refused by the transport, nothing is sent and the labels keep their texts.
+        panel.NEFUNGUJE = true;
+        service.clear_received();
+        click(window, "cmdGetConOrCSet");
+        EXPECT_THAT(service.received(), testing::IsEmpty());
+        EXPECT_EQ(label_of(window, "lblVal"), "-99");
+
+        panel.NEFUNGUJE = false;
+        click(window, "cmdGetConOrCSet");
+        EXPECT_EQ(label_of(window, "lblVal"), "0");
+        EXPECT_EQ(lines(window, "grdCars"), 1);
+    });
+    dialog->show_modal();
+}
+
 using ConfigurationDetailTest = QueryTest;
 
 TEST_F(ConfigurationDetailTest, ShowsTheDetailOfThisCallAndOpensTheDescriptionOfItsCar)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/window.h"
-#include "queries/viewers/pieces.h"
+#include "queries/viewers/building_blocks.h"
 
 namespace zur {
 

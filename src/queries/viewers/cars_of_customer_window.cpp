@@ -1,7 +1,7 @@
 #include "queries/viewers/cars_of_customer_window.h"
 
 #include "queries/car_queries.h"
-#include "queries/viewers/pieces.h"
+#include "queries/viewers/building_blocks.h"
 
 namespace zur {
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/core/text.h"
 #include "queries/car_queries.h"
 #include "queries/requests.h"
-#include "queries/viewers/pieces.h"
+#include "queries/viewers/building_blocks.h"
 
 namespace zur {
 namespace {

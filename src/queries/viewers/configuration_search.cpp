@@ -1,7 +1,7 @@
 #include "queries/viewers/configuration_search.h"
 
 #include "platform/core/text.h"
-#include "queries/viewers/pieces.h"
+#include "queries/viewers/building_blocks.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the viewers of ZUR's replies share, and the pieces that other windows take over from them: the car boxes and
+// What the viewers of ZUR's replies share, and what other windows take over from them: the car boxes and
 // the price pages.
 
 #include "platform/core/decimal.h"

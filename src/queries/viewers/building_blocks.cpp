@@ -1,4 +1,4 @@
-#include "queries/viewers/pieces.h"
+#include "queries/viewers/building_blocks.h"
 
 #include "helpers/logos.h"
 #include "platform/core/text.h"

@@ -88,8 +88,9 @@ frm_getcardescriptionset::frm_getcardescriptionset(Workstation& workstation, con
 
     set_body(Column{
         viewer_banner(workstation.host, "Technický průkaz"),
-        Row{Column{label("Technická data").bold(), technical.tall()}.wide(),
-            Column{label("Výbava").bold(), equipment.tall()}.wide()},
+        Row{Column{label("Technická data").bold(), technical.tall()}.wide().tall(),
+            Column{label("Výbava").bold(), equipment.tall()}.wide().tall()}
+            .tall(),
         Row{Column{label("Kola a pneumatiky").bold(), wheels}.wide(), Column{label("Emise").bold(), emissions}.wide()},
         Row{Group{"Výstraha", Row{box("txtWarningCod", warning_code).read_only().width(5),
                                   box("txtWarMes", warning_message).read_only().width(50)}},

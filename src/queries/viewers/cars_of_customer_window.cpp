@@ -27,7 +27,7 @@ frm_free_getcarsforcustomer::frm_free_getcarsforcustomer(Workstation& workstatio
     const RecordSource cars{tables(), "x_GetCarForCus"};
     const Grid list = grid("grdAlig", cars,
                            {column("Poř.", "Number").centred(), column("RZ", "LicencePla"), column("VIN", "VIN"),
-                            column("Model", "Model"), column("Výr.", "Fabrikat").centred()})
+                            column("Model", "Model").wrapped(), column("Výr.", "Fabrikat").centred()})
                           .read_only()
                           .visible_rows(6);
     // The current row's VIN follows the grid before anything that shows it is read.

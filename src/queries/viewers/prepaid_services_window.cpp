@@ -63,7 +63,7 @@ frm_getprepaidservicebusinesscase::frm_getprepaidservicebusinesscase(Workstation
         grid("grdSeznam", car,
              {
                  column("RZ", "C_LicenceP").width(12),
-                 column("Model", "C_ModDes").width(12),
+                 column("Model", "C_ModDes").wrapped(),
                  column("Uhrazeno", "P_DateSold").centred().width(14),
                  column("Předplaceno km", "P_PreKil").width(14),
                  column("Period", "P_PrePer").width(12),

@@ -15,19 +15,6 @@ const Layout c_certif{text("vystaveno", 50),   date_time("ValidFrom"),  date_tim
 
 } // namespace
 
-CertificateValidity validity(const Certificate& certificate, Date today)
-{
-    const Date to = certificate.valid_to.date();
-    if (to < today)
-        return {"Certifikát není platný", {255, 0, 0}, false};
-    if (certificate.valid_from.date() > today)
-        return {"Certifikát ještě není platný", {255, 0, 0}, false};
-    const qint64 days = today.daysTo(to);
-    if (days < 30)
-        return {"Certifikát bude platný jen " + QString::number(days) + " dnů", {255, 0, 0}, true};
-    return {"Certifikát je platný ještě " + QString::number(days) + " dnů", {0, 64, 128}, true};
-}
-
 frm_set_certifikat::frm_set_certifikat(Workstation& workstation)
     : Window{workstation.desktop, "frm_set_certifikat", "Certifikát"},
       workstation_{workstation},
@@ -58,7 +45,9 @@ frm_set_certifikat::frm_set_certifikat(Workstation& workstation)
                            .valid_from = certificates_["ValidFrom"].date_time(),
                            .valid_to = certificates_["ValidTo"].date_time()};
     };
-    const auto state = [this, current] { return validity(current(), workstation_.clock.today()); };
+    const auto state = [this, current] {
+        return validity(current(), workstation_.clock.today(), NotYetValid::told_apart);
+    };
     const RecordSource row{certificates_};
     const auto has_rows = [listed] { return listed; };
 

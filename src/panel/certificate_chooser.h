@@ -4,18 +4,10 @@
 
 #include "platform/tables/workspace.h"
 #include "platform/ui/window.h"
+#include "queries/viewers/certificate_viewer.h"
 #include "workstation/workstation.h"
 
 namespace zur {
-
-/// What the chooser says of a certificate on a given day.
-struct CertificateValidity {
-    QString text;
-    QColor colour;
-    /// Only a certificate valid that day can be taken.
-    bool usable = false;
-};
-CertificateValidity validity(const Certificate& certificate, Date today);
 
 /// `frm_set_certifikat`: lists the certificates of the user's store. "Převzít" takes the chosen one's name, and
 /// writes it into every row of the settings table.

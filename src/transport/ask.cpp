@@ -28,7 +28,7 @@ Answer ask(Workstation& workstation, const Request& request, const Asking& askin
     {
         std::optional<ProductionRedirect> redirect;
         if (asking.production) {
-            redirect.emplace(workstation);
+            redirect.emplace(workstation, asking.marker_file);
             if (redirect->active())
                 asking.production(window->route);
         }
@@ -48,9 +48,10 @@ std::function<void(Route&)> production_servlet(const Settings& settings)
     return [server = Endpoints::production(settings).HTTPServer](Route& route) { route.Server = server; };
 }
 
-ProductionRedirect::ProductionRedirect(Workstation& workstation)
+ProductionRedirect::ProductionRedirect(Workstation& workstation, bool marker_file)
     : gokh_{workstation.gokh()},
-      active_{gokh_.ZUR_TEST && !file_exists(join_path(workstation.host.working_folder(), "testserver.inf"))}
+      active_{gokh_.ZUR_TEST &&
+              !(marker_file && file_exists(join_path(workstation.host.working_folder(), "testserver.inf")))}
 {
     if (active_)
         gokh_.ZUR_TEST = false;

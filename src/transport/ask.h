@@ -44,6 +44,9 @@ struct Asking {
     /// Puts the query under the test-server rule (`ProductionRedirect`): when the rule holds, this points the window at
     /// production ZUR just before the request is sent.
     std::function<void(Route&)> production;
+    /// Whether the marker file keeps a query under the rule on the panel's endpoints. Some windows ask production ZUR
+    /// in test mode whatever the working folder holds.
+    bool marker_file = true;
 };
 
 /// Makes a transport window for the request, shows it, sends, and hands back the outcome. It never raises.
@@ -59,7 +62,7 @@ std::function<void(Route&)> production_servlet(const Settings& settings);
 /// Make it after the transport window: making the window would put the host back into test mode.
 class [[nodiscard]] ProductionRedirect {
 public:
-    explicit ProductionRedirect(Workstation& workstation);
+    explicit ProductionRedirect(Workstation& workstation, bool marker_file = true);
     ~ProductionRedirect();
 
     ProductionRedirect(const ProductionRedirect&) = delete;

@@ -23,18 +23,18 @@ public:
     /// 1 when the object is in `oObject`; otherwise the reason is in `cErrorMessage`.
     virtual int _xml2object(const QString& text) = 0;
 
-    QString cXML;                      ///< the text of the last object
+    QString cXML;                       ///< the text of the last object
     std::optional<PropertyBag> oObject; ///< the object of the last text
-    QString cErrorMessage;             ///< why the last call failed
+    QString cErrorMessage;              ///< why the last call failed
 };
 
 /// The VAT settings of a document, with which `cDPH` is made.
 struct VatSettings {
-    int dph_tcal = 0;   ///< how VAT is calculated: 0 from the amount without VAT, 1 from the amount with VAT
-    int dph_zaok = 0;   ///< how it is rounded: 0 half away from zero, 1 up, 2 down
-    int dph_desm = 2;   ///< to how many decimal places
-    Decimal SDPH_H;     ///< the basic rate in percent
-    Decimal SDPH_S;     ///< the lowered rate in percent
+    int dph_tcal = 0; ///< how VAT is calculated: 0 from the amount without VAT, 1 from the amount with VAT
+    int dph_zaok = 0; ///< how it is rounded: 0 half away from zero, 1 up, 2 down
+    int dph_desm = 2; ///< to how many decimal places
+    Decimal SDPH_H;   ///< the basic rate in percent
+    Decimal SDPH_S;   ///< the lowered rate in percent
 };
 
 /// `cDPH`: the host's VAT calculator for one document.

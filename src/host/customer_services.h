@@ -33,10 +33,10 @@ constexpr int email = 40;
 
 /// One phone number or address of a contact person.
 struct Telspoj {
-    qint64 zs_ID = 0;  ///< the record
-    int zs_typ = 0;    ///< see `contact_types`
-    int zs_flags = 0;  ///< bit 0: personal
-    QString zs_spoj;   ///< the number or the address
+    qint64 zs_ID = 0; ///< the record
+    int zs_typ = 0;   ///< see `contact_types`
+    int zs_flags = 0; ///< bit 0: personal
+    QString zs_spoj;  ///< the number or the address
 
     bool personal() const { return zs_flags & 1; }
     bool operator==(const Telspoj&) const = default;
@@ -44,14 +44,14 @@ struct Telspoj {
 
 /// One contact person of a customer, as the card presents it.
 struct ContactPerson {
-    qint64 zk_id = 0;            ///< the record
-    QString zk_prijmeni;         ///< the surname
-    QString zk_jmeno1;           ///< the first name
-    QString zk_Titul1;           ///< the title before the name
-    QString zk_Titul2;           ///< the title after the name
-    QString zk_oslov;            ///< the salutation
-    int zk_pohlavi = 0;          ///< 1 a man, 2 a woman
-    Date ZK_DatNar;              ///< the birth day
+    qint64 zk_id = 0;              ///< the record
+    QString zk_prijmeni;           ///< the surname
+    QString zk_jmeno1;             ///< the first name
+    QString zk_Titul1;             ///< the title before the name
+    QString zk_Titul2;             ///< the title after the name
+    QString zk_oslov;              ///< the salutation
+    int zk_pohlavi = 0;            ///< 1 a man, 2 a woman
+    Date ZK_DatNar;                ///< the birth day
     std::vector<Telspoj> contacts; ///< the person's phones and e-mails
 };
 

@@ -8,8 +8,7 @@ namespace zur {
 
 Property::Property(Value value) : value_{std::move(value)} {}
 
-Property::Property(PropertyBag object)
-    : kind_{Kind::object}, object_{std::make_unique<PropertyBag>(std::move(object))}
+Property::Property(PropertyBag object) : kind_{Kind::object}, object_{std::make_unique<PropertyBag>(std::move(object))}
 {
 }
 

@@ -24,7 +24,8 @@ public:
     /// Whatever makes a plain value: `bag.set("z_id", 12)`.
     template <typename Plain>
     requires(std::constructible_from<Value, Plain> && !std::same_as<std::remove_cvref_t<Plain>, Value>)
-    Property(Plain&& plain) : Property{Value{std::forward<Plain>(plain)}}
+        Property(Plain&& plain)
+        : Property{Value{std::forward<Plain>(plain)}}
     {
     }
     Property(PropertyBag object);

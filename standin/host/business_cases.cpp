@@ -375,8 +375,8 @@ PropertyBag deal_case(const SystemObject& gokh, const Deal& deal)
     bag.set("DateExpiry", deal.closed.date());
     bag.set("DriverFirstName", customer.zk_jmeno1);
     bag.set("DriverLastName", customer.zk_prijmeni);
-    bag.set("DriverPhone", contact(contact_types::mobile).isEmpty() ? contact(contact_types::phone)
-                                                                    : contact(contact_types::mobile));
+    bag.set("DriverPhone",
+            contact(contact_types::mobile).isEmpty() ? contact(contact_types::phone) : contact(contact_types::mobile));
     bag.set("DriverEmail", contact(contact_types::email));
     bag.set("ServiceAdvisor", "");
     bag.set("CreationDate", deal.opened);
@@ -577,8 +577,8 @@ int ShowroomDocuments::build(qint64 ID_DOkl, const QString& operation, std::opti
     bag.set("LocalOrderIdRow", ID_DOkl);
     bag.set("DriverFirstName", customer.zk_jmeno1);
     bag.set("DriverLastName", customer.zk_prijmeni);
-    bag.set("DriverPhone", contact(contact_types::mobile).isEmpty() ? contact(contact_types::phone)
-                                                                    : contact(contact_types::mobile));
+    bag.set("DriverPhone",
+            contact(contact_types::mobile).isEmpty() ? contact(contact_types::phone) : contact(contact_types::mobile));
     bag.set("DriverEmail", contact(contact_types::email));
     bag.set("ServiceAdvisor", "");
     bag.set("OrgId", settings ? (*settings)["p_korvel"].trimmed() : QString{});

@@ -26,8 +26,7 @@ private:
     Window& window_;
 };
 
-CarCardWindow::CarCardWindow(Desktop& desktop, const QString& data_root, qint64 V_ID,
-                             std::function<void(qint64)> saved)
+CarCardWindow::CarCardWindow(Desktop& desktop, const QString& data_root, qint64 V_ID, std::function<void(qint64)> saved)
     : Window{desktop, "car_vozy", "Karta vozidla"},
       cars_{open_table(join_path(data_root, table_paths::cars))},
       V_ID_{V_ID},
@@ -58,12 +57,13 @@ CarCardWindow::CarCardWindow(Desktop& desktop, const QString& data_root, qint64 
          0);
     const Pages pages{
         "cpageframe1",
-        {{"Seznam", label("lblSeznam", [this] { return cars_["V_SPZ"].trimmed() + "  " + cars_["V_MODEL"].trimmed(); })},
+        {{"Seznam",
+          label("lblSeznam", [this] { return cars_["V_SPZ"].trimmed() + "  " + cars_["V_MODEL"].trimmed(); })},
          {"Vozidlo", Column{LayoutItem{page_}}.named("page2")}}};
     pages.show_page(2);
     set_body(Column{
         pages,
-        Row{Stretch{}, button("cmdUlozit", "Uložit", [this] { save(); }).as_default(), exit_button()},
+        Row{Stretch{}, button("cmdUlozit", "Uložit", [this] { save(); }), exit_button()},
     });
 }
 

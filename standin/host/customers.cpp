@@ -194,8 +194,7 @@ void TableCustomerRelations::_set_relat_id(qint64 Z_ID, int type, qint64 value)
 {
     if (faults_.strike("_set_relat_id"))
         return;
-    table(data_root_, table_paths::relations)
-        .append({{"Z_ID", Z_ID}, {"R_TYP", type}, {"R_ID", value}});
+    table(data_root_, table_paths::relations).append({{"Z_ID", Z_ID}, {"R_TYP", type}, {"R_ID", value}});
 }
 
 void TableCustomerRelations::_update_relat_id(qint64 ZR_ID, qint64 value)
@@ -278,7 +277,7 @@ CustomerCardWindow::CustomerCardWindow(Desktop& desktop, QString data_root, Cust
                   Row{box("txtZa_PSC", "PSČ", card_.ZA_PSC), box("txtZa_Misto", "Místo", card_.ZA_Misto),
                       box("txtZa_Stat", "Stát", card_.ZA_Stat)},
               }},
-        Row{Stretch{}, button("cmdUlozit", "Uložit", [this] { save(); }).as_default(), exit_button()},
+        Row{Stretch{}, button("cmdUlozit", "Uložit", [this] { save(); }), exit_button()},
     });
 }
 
@@ -302,8 +301,7 @@ void CustomerCardWindow::save()
 }
 
 CustomerPicker::CustomerPicker(Desktop& desktop, const QString& data_root)
-    : Window{desktop, "Zakaznik_evidence", "Evidence zákazníků"},
-      customers_{table(data_root, table_paths::customers)}
+    : Window{desktop, "Zakaznik_evidence", "Evidence zákazníků"}, customers_{table(data_root, table_paths::customers)}
 {
     customers_.go_top();
     const auto choose = [this] {

@@ -23,8 +23,7 @@ void write_card(const QString& data_root, const CustomerCard& card);
 /// The relations of `ze_relat`. Each method fails as `faults` say for its name.
 class TableCustomerRelations final : public CustomerRelations {
 public:
-    TableCustomerRelations(QString data_root, const Faults& faults)
-        : data_root_{std::move(data_root)}, faults_{faults}
+    TableCustomerRelations(QString data_root, const Faults& faults) : data_root_{std::move(data_root)}, faults_{faults}
     {
     }
 

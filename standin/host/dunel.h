@@ -7,9 +7,9 @@
 #include "standin/host/faults.h"
 #include "standin/host/installation.h"
 
+#include <functional>
 #include <map>
 #include <memory>
-#include <functional>
 #include <set>
 
 namespace zur {

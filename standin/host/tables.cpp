@@ -193,16 +193,16 @@ const Layout workshop_orders =
            text("Stav", 1),  numeric("Km", 7), text("Popis", 100), money("Cena"),         id("Uzi_ID")}
         .tagged("CZAK", {"CZAK"});
 /// The lines of an order or a receipt. A unit of labour is an hour; `zam_id` is the mechanic.
-const Layout order_lines = Layout{text("CZAK", 10),          numeric("poradi", 3),  text("typ", 1),
-                                  text("kod", 20),           text("text", 60),      numeric("mnozstvi", 10, 3),
-                                  text("jednotka", 5),       money("cena_j"),       money("cena"),
-                                  numeric("sleva_pr", 5, 2), money("sleva"),        numeric("sazba_dph", 5, 2),
-                                  id("zam_id")}
-                               .tagged("CZAK", {"CZAK"});
+const Layout order_lines =
+    Layout{text("CZAK", 10), numeric("poradi", 3),       text("typ", 1),      text("kod", 20),
+           text("text", 60), numeric("mnozstvi", 10, 3), text("jednotka", 5), money("cena_j"),
+           money("cena"),    numeric("sleva_pr", 5, 2),  money("sleva"),      numeric("sazba_dph", 5, 2),
+           id("zam_id")}
+        .tagged("CZAK", {"CZAK"});
 /// A receipt of a counter sale; `Platba` is the payment form: "H" cash, "K" card.
-const Layout counter_sales = Layout{text("CZAK", 10), id("Z_ID"),       date_time("Vystaveno"),
-                                    money("Cena"),    text("Platba", 1), id("Uzi_ID")}
-                                 .tagged("CZAK", {"CZAK"});
+const Layout counter_sales =
+    Layout{text("CZAK", 10), id("Z_ID"), date_time("Vystaveno"), money("Cena"), text("Platba", 1), id("Uzi_ID")}.tagged(
+        "CZAK", {"CZAK"});
 /// The orders' further values by name, such as the rental that a rental order came from.
 const Layout order_values =
     Layout{text("zv_czak", 10), text("zv_value", 20), memo("zv_valuem")}.tagged("ZV_VALUE", {"zv_value"});

@@ -362,6 +362,7 @@ PropertyBag deal_case(const SystemObject& gokh, const Deal& deal)
     DocumentVat vat{{.dph_tcal = 0, .dph_zaok = 0, .dph_desm = 2, .SDPH_H = 21, .SDPH_S = 12}};
     const Decimal tax = vat.DPHApprox(base, 21);
 
+    bag.set("z_pf", customer.Z_PF);
     bag.set("carid", car.carid);
     bag.set("CurrentKm", deal.km);
     bag.set("CustId", zur_customer_id(gokh, deal.z_id));

@@ -14,13 +14,7 @@ class CarPageWidget final : public QWidget, public CarCardPage {
 public:
     explicit CarPageWidget(Window& window) : window_{window} { setObjectName("cntVozid"); }
 
-    void Refresh() override
-    {
-        ++refreshes;
-        window_.refresh();
-    }
-
-    int refreshes = 0;
+    void Refresh() override { window_.refresh(); }
 
 private:
     Window& window_;
@@ -65,11 +59,6 @@ CarCardWindow::CarCardWindow(Desktop& desktop, const QString& data_root, qint64 
         pages,
         Row{Stretch{}, button("cmdUlozit", "Uložit", [this] { save(); }), exit_button()},
     });
-}
-
-int CarCardWindow::refreshes() const
-{
-    return page_->refreshes;
 }
 
 void CarCardWindow::save()

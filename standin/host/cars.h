@@ -20,9 +20,6 @@ public:
     /// An `Error` when there is no car of that id.
     CarCardWindow(Desktop& desktop, const QString& data_root, qint64 V_ID, std::function<void(qint64)> saved);
 
-    /// How often the component has had it read the car anew.
-    int refreshes() const;
-
 private:
     void save();
 

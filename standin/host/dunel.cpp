@@ -147,6 +147,14 @@ Dunel::Dunel(const Installation& installation, Desktop& desktop)
     for (const char* path : language_paths)
         language_.popload(join_path(installation_.folder(), path));
     screen_ = std::make_unique<MainScreen>(system_);
+    screen_->open_line = [this](const QString& agenda, qint64 id) {
+        desktop_.attempt([&] {
+            if (agenda == "Zákazníci")
+                system_.zakaznik_karta(id, CardMode::edit);
+            else if (agenda == "Vozidla")
+                open_car_card(id);
+        });
+    };
     desktop.set_main_screen(*screen_);
 }
 

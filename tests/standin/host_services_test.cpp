@@ -4,6 +4,7 @@
 #include "platform/ui/grid.h"
 #include "standin/host/business_cases.h"
 #include "standin/host/dunel.h"
+#include "standin/host/main_screen.h"
 #include "standin/host/sample.h"
 #include "standin/host/tables.h"
 #include "tests/platform/ui/screen.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -302,6 +304,25 @@ TEST_F(HostServices, TheCarCardHoldsItsChangesUntilSavedAndShowsWhatTheComponent
     EXPECT_EQ(table(table_paths::cars).find("V_ID", sample::car).value()["V_KEY"].trimmed(), "5100342");
     EXPECT_TRUE(car_vozy_pages(QApplication::topLevelWidgets()).empty());
     EXPECT_THROW(dunel->open_car_card(99), Error);
+}
+
+TEST_F(HostServices, TheMainScreenOpensTheCardOfALineOfItsCustomersOrCars)
+{
+    MainScreen& screen = dunel->screen();
+    struct Case {
+        const char* agenda;
+        const char* card;
+        const char* id_box;
+    };
+    for (const auto& [agenda, card, id_box] :
+         {Case{"Zákazníci", "zakaznik_karta", "txtZ_ID"}, Case{"Vozidla", "car_vozy", "txtV_ID"}}) {
+        ASSERT_TRUE(screen.show_agenda(agenda));
+        QString shown;
+        user.on(card, [&](Window& window) { shown = window.findChild<QLineEdit*>(id_box)->text(); });
+        auto& list = const_cast<QTableWidget&>(screen.agenda_list());
+        Q_EMIT list.cellDoubleClicked(0, 2);
+        EXPECT_EQ(shown, "1") << agenda; // the id of the first line
+    }
 }
 
 TEST_F(HostServices, ThePacketListShowsTheCatalogueForTheCarItIsGiven)

@@ -11,7 +11,7 @@ enum class Fault {
     none,
     /// It raises an `Error`.
     error,
-    /// It answers no object.
+    /// It answers no object, or, where it answers none anyway, it does nothing.
     nothing,
 };
 

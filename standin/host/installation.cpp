@@ -425,6 +425,12 @@ void add_used_car_sale(const Installation& installation)
                  {"V_Znac_ID", brands::ferok},
                  {"V_SPZ", "2BK 4471"},
                  {"V_MODEL", "Ferok Lira Combi 2.0 TDI 110 kW"},
+                 {"V_BARVA", "Černá Magic perleť"},
+                 {"V_K_BARVA", "1Z1Z"},
+                 {"V_DRUH", "LC"},
+                 {"V_KOD", "31TZ"},
+                 {"V_KOD2", "D6"},
+                 {"V_PROVED", "DFGA"},
                  {"V_MODELR", "2019"}});
     const samples::Customer& person = sample::customers_person;
     module_table(installation, module_paths::used_car_archive)
@@ -470,6 +476,12 @@ void add_rental(const Installation& installation)
                  {"V_Znac_ID", brands::ferok},
                  {"V_SPZ", "9B7 2210"},
                  {"V_MODEL", "Ferok Fenia 1.0 TSI 70 kW"},
+                 {"V_BARVA", "Bílá Měsíční"},
+                 {"V_K_BARVA", "2Y2Y"},
+                 {"V_DRUH", "FE"},
+                 {"V_KOD", "11SZ"},
+                 {"V_KOD2", "M5"},
+                 {"V_PROVED", "DLAC"},
                  {"V_MODELR", "2023"}});
     module_table(installation, module_paths::rental_cars)
         .append({{"ACis", "R07"},

@@ -38,7 +38,6 @@ struct Telspoj {
     int zs_flags = 0; ///< bit 0: personal
     QString zs_spoj;  ///< the number or the address
 
-    bool personal() const { return zs_flags & 1; }
     bool operator==(const Telspoj&) const = default;
 };
 

@@ -15,7 +15,8 @@ enum class Fault {
     nothing,
 };
 
-/// The faults that a test has set for the host's services, by the service's or the method's name. Names ignore case.
+/// The faults that a test has set for the host's services, by the name of the service, the class (`object_manager`)
+/// or the method (`_get_relat_id`). Names ignore case.
 class Faults {
 public:
     /// From now on, until it is set to `Fault::none`.

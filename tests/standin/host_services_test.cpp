@@ -110,7 +110,7 @@ TEST_F(HostServices, TheCardShowsTheSampleCustomerAndWhatTheComponentWritesIntoH
     EXPECT_EQ(card->ZA_Stat, "CZ");
     ASSERT_EQ(card->itelspoj, 2);
     EXPECT_EQ(card->atelspoj[0].zs_typ, contact_types::mobile);
-    EXPECT_TRUE(card->atelspoj[0].personal());
+    EXPECT_EQ(card->atelspoj[0].zs_flags & 1, 1); // personal
     EXPECT_EQ(card->atelspoj[1].zs_spoj, person.email);
 
     // A direct write, as the customer windows make them, and a second contact person.

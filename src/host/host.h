@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/business_case_services.h"
+#include "host/car_services.h"
 #include "host/system_object.h"
 #include "platform/core/error.h"
 
@@ -7,6 +9,7 @@ class QWidget;
 
 namespace zur {
 
+class Table;
 class Workspace;
 
 /// `goln`: the host's texts in the user's language.
@@ -73,6 +76,27 @@ public:
     virtual QWidget& main_screen() = 0;
     /// The host's own panel on the main screen, or null.
     virtual QWidget* goAutoDunel() = 0;
+
+    // The host's classes that the component makes. Each is null when the host cannot make it, or has none.
+
+    /// The serialiser of business cases.
+    virtual std::unique_ptr<ObjectManager> object_manager() { return nullptr; }
+    /// The VAT calculator of one document.
+    virtual std::unique_ptr<VatCalculator> cDPH(const VatSettings& /*settings*/) { return nullptr; }
+    /// The brand module's builder of workshop orders and counter sales in interface version 1.
+    virtual std::unique_ptr<OrderBuilder> fep_zur_016() { return nullptr; }
+    /// The same in interface version 2.
+    virtual std::unique_ptr<OrderBuilder2> fep_zur_016_2() { return nullptr; }
+    /// The brand module's builder of new-car sales in interface version 1.
+    virtual std::unique_ptr<DocumentBuilder> reportdoc() { return nullptr; }
+    /// The brand module's list of service packets.
+    virtual std::unique_ptr<ServicePacketList> fep_pakety_016() { return nullptr; }
+    /// The print dialog of the report `report` over the rows of `rows`, with the title `title`.
+    virtual std::unique_ptr<PrintDialog> frm_PrnDialog(const Table& /*rows*/, const QString& /*report*/,
+                                                       const QString& /*title*/)
+    {
+        return nullptr;
+    }
 };
 
 /// Hands the error to the host's handler without its dialog. False when the host has no handler.

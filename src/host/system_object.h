@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/customer_services.h"
+
 #include <QString>
 
 #include <map>
@@ -48,6 +50,19 @@ public:
     virtual int znacPodp(int brand) = 0;
     /// Asks the host to load the establishment's record of that brand into `oBrandSettings`.
     virtual void znacPodpProv(qint64 establishment, int brand) = 0;
+
+    // The customer services. A host without them answers nothing.
+
+    /// The customer's card: in `CardMode::read` nothing when it cannot be read, and `Z_PF` 0 when the customer is
+    /// not loaded; in `CardMode::edit` the fresh card after the user has closed it, or nothing, and then the caller
+    /// reads it again.
+    virtual std::optional<CustomerCard> zakaznik_karta(qint64 /*Z_ID*/, CardMode /*mode*/) { return std::nullopt; }
+    /// Null when the relations are not available.
+    virtual std::unique_ptr<CustomerRelations> zakaznik_hodnoty() { return nullptr; }
+    /// Null when the consents are not available.
+    virtual std::unique_ptr<CustomerConsents> zakaznik_szou() { return nullptr; }
+    /// `Zakaznik_evidence(2, 0, , , 1)`: lets the user choose a customer. Nothing when the user chose none.
+    virtual std::optional<qint64> Zakaznik_evidence() { return std::nullopt; }
 
     // Folders, written as the host writes paths.
     QString cfn_root;       ///< the installation, beside which the used-car and rental modules lie

@@ -258,6 +258,272 @@ void add_car_and_order(const Installation& installation)
                  {"Uzi_ID", sample::user_id}});
 }
 
+Table module_table(const Installation& installation, const QString& path)
+{
+    return open_table(join_path(installation.folder(), path));
+}
+
+/// What the workshop order "Z1" was made of, and the mechanic who did the work.
+void add_order_lines(const Installation& installation)
+{
+    table(installation, table_paths::employees)
+        .append({{"zam_id", sample::mechanic}, {"prijmeni", "Dvořák"}, {"jmeno", "Miroslav"}});
+    const Table lines = table(installation, table_paths::workshop_order_lines);
+    lines.append({{"CZAK", sample::order},
+                  {"poradi", 1},
+                  {"typ", "L"},
+                  {"kod", "PP30"},
+                  {"text", "Pravidelná prohlídka 30 000 km"},
+                  {"mnozstvi", 3},
+                  {"jednotka", "hod"},
+                  {"cena_j", Decimal{1650}},
+                  {"cena", Decimal{4950}},
+                  {"sazba_dph", 21},
+                  {"zam_id", sample::mechanic}});
+    lines.append({{"CZAK", sample::order},
+                  {"poradi", 2},
+                  {"typ", "S"},
+                  {"kod", "5Q0698151B"},
+                  {"text", "Destičky brzdové přední, sada"},
+                  {"mnozstvi", 1},
+                  {"jednotka", "sada"},
+                  {"cena_j", Decimal{3512}},
+                  {"cena", Decimal{3512}},
+                  {"sazba_dph", 21}});
+}
+
+/// A counter sale of parts to the sample customer, paid by card.
+void add_counter_sale(const Installation& installation)
+{
+    table(installation, table_paths::counter_sales)
+        .append({{"CZAK", sample::receipt},
+                 {"Z_ID", sample::customer},
+                 {"Vystaveno", DateTime{2024, 7, 1, 10, 25, 0}},
+                 {"Cena", Decimal::scaled(217800, 2)},
+                 {"Platba", "K"},
+                 {"Uzi_ID", sample::user_id}});
+    const Table lines = table(installation, table_paths::counter_sale_lines);
+    lines.append({{"CZAK", sample::receipt},
+                  {"poradi", 1},
+                  {"typ", "S"},
+                  {"kod", "000096327F"},
+                  {"text", "Stěrače přední, sada"},
+                  {"mnozstvi", 1},
+                  {"jednotka", "sada"},
+                  {"cena_j", Decimal{1290}},
+                  {"cena", Decimal{1290}},
+                  {"sazba_dph", 21}});
+    lines.append({{"CZAK", sample::receipt},
+                  {"poradi", 2},
+                  {"typ", "S"},
+                  {"kod", "G052164M2"},
+                  {"text", "Kapalina do ostřikovačů zimní 4 l"},
+                  {"mnozstvi", 4},
+                  {"jednotka", "ks"},
+                  {"cena_j", Decimal{222}},
+                  {"cena", Decimal{888}},
+                  {"sazba_dph", 21}});
+}
+
+/// The sale of a new car from stock to the sample customer: the stock record, its archive with the equipment, the
+/// price offer, the invoice with its advance payment, and the new car in the register.
+void add_new_car_sale(const Installation& installation)
+{
+    table(installation, table_paths::cars)
+        .append({{"V_ID", sample::new_car},
+                 {"V_VIN", sample::new_car_vin},
+                 {"V_Z_ID", sample::customer},
+                 {"V_Z_ID_O", sample::customer},
+                 {"V_Znac_ID", brands::ferok},
+                 {"V_MODEL", "Ferok Orsa Style 1.5 TSI 110 kW DSG"},
+                 {"V_BARVA", "Modrá Lazur metalíza"},
+                 {"V_K_BARVA", "4L4L"},
+                 {"V_DRUH", "NW"},
+                 {"V_KOD", "34AZ"},
+                 {"V_KOD2", "D7"},
+                 {"V_DAT_PROD", Date{2024, 6, 14}},
+                 {"V_VYKON", "110"},
+                 {"V_OBSAH", "1498"},
+                 {"V_MODELR", "2024"},
+                 {"v_Vyrobce", "Ferok"},
+                 {"v_km_prod", 8},
+                 {"v_dat_pr2", Date{2029, 6, 13}}});
+    table(installation, table_paths::stock)
+        .append({{"Car_ID", sample::stock_car},
+                 {"Ciskar", sample::new_car_vin},
+                 {"M_NAZEV", "Orsa Style 1.5 TSI 110 kW DSG"},
+                 {"comiseyear", "2024"},
+                 {"VUZ_ID", "K48213"}});
+    table(installation, table_paths::sold_cars)
+        .append({{"CARA_ID", sample::archived_car},
+                 {"V_ID", sample::new_car},
+                 {"CISKAR", sample::new_car_vin},
+                 {"M_NAZEV", "Orsa Style 1.5 TSI 110 kW DSG"},
+                 {"m_kod", "NW34AZD7"},
+                 {"m_cena1", Decimal{689900}},
+                 {"m_tsdph", 1},
+                 {"b_Nazev", "Modrá Lazur metalíza"},
+                 {"b_kod", "4L4L"},
+                 {"b_cena1", Decimal{18500}},
+                 {"Vuz_ID", "K48213"},
+                 {"Rokvyroby", "2024"},
+                 {"prod_id", sample::user_id},
+                 {"Tmrec", DateTime{2024, 6, 14, 11, 2, 40}}});
+    const Table equipment = table(installation, table_paths::sold_equipment);
+    equipment.append({{"cara_id", sample::archived_car},
+                      {"d_typ", "V"},
+                      {"d_Nazev", "Paket Zima: vyhřívaná sedadla a volant"},
+                      {"d_kod", "PW2"},
+                      {"d_cena1", Decimal{14900}},
+                      {"d_tsdph", 1}});
+    equipment.append({{"cara_id", sample::archived_car},
+                      {"d_typ", "P"},
+                      {"d_Nazev", "Gumové koberce, sada"},
+                      {"d_kod", "5JA061550"},
+                      {"d_cena1", Decimal{1690}},
+                      {"d_tsdph", 1}});
+    table(installation, table_paths::price_offers)
+        .append({{"Ciskar", sample::new_car_vin}, {"uziva_id", sample::user_id}});
+    // 689 900 + 18 500 + 14 900 + 1 690 = 724 990 with VAT, 599 165.29 without it.
+    table(installation, table_paths::showroom_documents)
+        .append({{"evdo_id", sample::invoice},
+                 {"Doklad", "2410042"},
+                 {"OPERACE", "FA"},
+                 {"Car_ID", sample::stock_car},
+                 {"Cara_id", sample::archived_car},
+                 {"Z_ID", sample::customer},
+                 {"ZK_ID", sample::contact},
+                 {"LS_ID", 0},
+                 {"skl_id", 1},
+                 {"Datum_vy", Date{2024, 6, 14}},
+                 {"Datum_zp", Date{2024, 6, 14}},
+                 {"ZDPH_H", Decimal::scaled(59916529, 2)},
+                 {"ZDPH_S", Decimal{}},
+                 {"ZDPH_O", Decimal{}},
+                 {"SDPH_H", 21},
+                 {"SDPH_S", 12},
+                 {"dph_tcal", 0},
+                 {"dph_zaok", 0},
+                 {"dph_desm", 2},
+                 {"Hodnota", Decimal{724990}},
+                 {"FU", "P"},
+                 {"Uzi_ID", sample::user_id}});
+    table(installation, table_paths::document_lines)
+        .append({{"evdo_id", sample::invoice},
+                 {"edd_typ", "Z"},
+                 {"edd_text", "Záloha 2410007 ze dne 20.05.2024"},
+                 {"edd_cena", Decimal{100000}}});
+}
+
+/// The sale of a used car of the used-car module to the sample customer, in its archive since it is sold.
+void add_used_car_sale(const Installation& installation)
+{
+    table(installation, table_paths::cars)
+        .append({{"V_ID", sample::used_car},
+                 {"V_VIN", sample::used_car_vin},
+                 {"V_Z_ID", sample::customer},
+                 {"V_Znac_ID", brands::ferok},
+                 {"V_SPZ", "2BK 4471"},
+                 {"V_MODEL", "Ferok Lira Combi 2.0 TDI 110 kW"},
+                 {"V_BARVA", "Černá Magic perleť"},
+                 {"V_K_BARVA", "1Z1Z"},
+                 {"V_DRUH", "LC"},
+                 {"V_KOD", "31TZ"},
+                 {"V_KOD2", "D6"},
+                 {"V_PROVED", "DFGA"},
+                 {"V_MODELR", "2019"}});
+    const samples::Customer& person = sample::customers_person;
+    module_table(installation, module_paths::used_car_archive)
+        .append({{"A_Smluv", "B24031"},
+                 {"a_fakt", "24117"},
+                 {"H_zaka", "1042"},
+                 {"IDZ_Kvor", sample::customer},
+                 {"a_ciskar", sample::used_car_vin},
+                 {"a_ftyp", "H"},
+                 {"a_cenaprd", Decimal{389000}},
+                 {"a_cenapr", Decimal{389000}},
+                 {"Saz_DPH", 21},
+                 {"a_DatPri", Date{2024, 5, 2}},
+                 {"a_DatPro", Date{2024, 6, 20}},
+                 {"za_sex", "Žena"},
+                 {"zmajitjm", person.first_name},
+                 {"zmajit", person.last_name},
+                 {"za_tel", "+420 604 118 392"},
+                 {"za_email", person.email},
+                 {"A_Pri", "K"},
+                 {"A_CisAut", "2BK-4471"},
+                 {"A_RokV", "2019"},
+                 {"A_Koupen", "A"}});
+    module_table(installation, module_paths::used_car_record_archive)
+        .append({{"H_Zaka", "1042"}, {"ID_Kvor", sample::used_car}, {"Tach", 118420}});
+    module_table(installation, module_paths::used_car_invoices)
+        .append({{"c_dokl", "24117"},
+                 {"IDP_KVOR", 5117},
+                 {"dat_vys", Date{2024, 6, 20}},
+                 {"Hodn", Decimal{389000}},
+                 {"T_Fakt", "B"},
+                 {"Faktur", sample::user_name}});
+    module_table(installation, module_paths::used_car_cost_archive)
+        .append({{"h_zaka", "1042"}, {"NPOPIS", "Zakázka Z1"}});
+}
+
+/// A rental of a car of the rental fleet to the sample customer, invoiced, while her car was in the workshop.
+void add_rental(const Installation& installation)
+{
+    table(installation, table_paths::cars)
+        .append({{"V_ID", sample::rental_car},
+                 {"V_VIN", sample::rental_car_vin},
+                 {"V_Znac_ID", brands::ferok},
+                 {"V_SPZ", "9B7 2210"},
+                 {"V_MODEL", "Ferok Fenia 1.0 TSI 70 kW"},
+                 {"V_BARVA", "Bílá Měsíční"},
+                 {"V_K_BARVA", "2Y2Y"},
+                 {"V_DRUH", "FE"},
+                 {"V_KOD", "11SZ"},
+                 {"V_KOD2", "M5"},
+                 {"V_PROVED", "DLAC"},
+                 {"V_MODELR", "2023"}});
+    module_table(installation, module_paths::rental_cars)
+        .append({{"ACis", "R07"},
+                 {"Id_Kvor", sample::rental_car},
+                 {"AKaros", sample::rental_car_vin},
+                 {"ATovZna", "Ferok"},
+                 {"ATypv", "Fenia 1.0 TSI 70 kW"},
+                 {"Abarva", "Bílá Měsíční"},
+                 {"Apal", "B"}});
+    module_table(installation, module_paths::rentals)
+        .append({{"Acis_sml", "P240063"},
+                 {"Acis_Fak", "R24063"},
+                 {"Acis", "R07"},
+                 {"IDP_Kvor", sample::customer},
+                 {"ID_Kvor", sample::customer},
+                 {"Kdyto", Date{2024, 6, 27}},
+                 {"OdTime", "08:20"},
+                 {"KdytoNav", Date{2024, 6, 28}},
+                 {"DoTime", "16:05"},
+                 {"Potachom", "15230"},
+                 {"Ratachom", "15112"},
+                 {"POCKILOM", 118},
+                 {"DobNajem", 2},
+                 {"RPJMEN1", "EF 418227"},
+                 {"JAKBYLO", "R"},
+                 {"Ciszak", sample::order},
+                 {"Ridjme1", sample::customers_person.last_name + QString{" "} + sample::customers_person.first_name},
+                 {"H_email", sample::customers_person.email},
+                 {"RECSIT", 63}});
+    module_table(installation, module_paths::rental_invoices)
+        .append({{"C_Dokl", "R24063"},
+                 {"C_Obje", "P240063"},
+                 {"PocDnPr", 2},
+                 {"H_Z_DPH1", Decimal{1400}},
+                 {"Saz_DPH", 21},
+                 {"aa", "A"},
+                 {"ab", "C"},
+                 {"Hodn", Decimal{1694}},
+                 {"dat_vys", Date{2024, 6, 28}},
+                 {"Faktur", sample::user_name}});
+}
+
 /// The texts that the component asks the host's language manager for.
 void add_texts(const Installation& installation)
 {
@@ -310,6 +576,11 @@ Installation Installation::create(const QString& folder, int port)
         add_dealer(installation);
         add_customer(installation);
         add_car_and_order(installation);
+        add_order_lines(installation);
+        add_counter_sale(installation);
+        add_new_car_sale(installation);
+        add_used_car_sale(installation);
+        add_rental(installation);
     });
     if (error) {
         // Everything in the folder is ours, since it was empty: a half-made installation would only be refused later.

@@ -73,6 +73,9 @@ const std::vector<Agenda>& agendas()
           {"Uzavreno", "Uzavřena"},
           {"Popis", "Popis"},
           {"Cena", "Cena"}}},
+        {"Prodejky",
+         table_paths::counter_sales,
+         {{"CZAK", "Prodejka"}, {"Z_ID", "Zákazník"}, {"Vystaveno", "Vystavena"}, {"Cena", "Cena"}}},
         {"Sklad nových vozů",
          "Salon\\SkladSal\\auta.dbf",
          {{"Car_ID", "Číslo"}, {"Ciskar", "VIN"}, {"M_NAZEV", "Model"}, {"comiseyear", "Rok"}, {"VUZ_ID", "Komise"}}},
@@ -108,6 +111,12 @@ MainScreen::MainScreen(const SystemObject& gokh)
     list_->setAlternatingRowColors(true);
     list_->verticalHeader()->hide();
     list_->horizontalHeader()->setStretchLastSection(true);
+    QObject::connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        const QString caption = agenda_caption_->text();
+        if (open_line && list_->item(row, 0))
+            open_line(caption, list_->item(row, 0)->text().toLongLong());
+        show_agenda(caption);
+    });
     pages_->addWidget(make_home(gokh));
     pages_->addWidget(list_page);
 

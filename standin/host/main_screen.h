@@ -2,6 +2,8 @@
 
 #include <QMainWindow>
 
+#include <functional>
+
 class QLabel;
 class QStackedWidget;
 class QTableWidget;
@@ -31,6 +33,10 @@ public:
     bool show_agenda(const QString& caption);
     /// The list of the agenda last shown.
     const QTableWidget& agenda_list() const { return *list_; }
+
+    /// What a double click on a line of an agenda opens: the caption of the agenda and the id in the line's first
+    /// column. The list is read anew afterwards.
+    std::function<void(const QString& agenda, qint64 id)> open_line;
 
 private:
     QWidget* make_band();

@@ -45,6 +45,22 @@ inline constexpr int contact = 1;
 inline constexpr int address = 1;
 inline constexpr int car = 1;
 inline constexpr auto order = "Z1";
+/// The mechanic of the workshop order.
+inline constexpr int mechanic = 7;
+/// A counter sale of parts to the customer, paid by card.
+inline constexpr auto receipt = "P1";
+/// A new car sold to the customer from stock: its host car, stock id, archive id and invoice.
+inline constexpr int new_car = 2;
+inline constexpr auto new_car_vin = "TFKNW34AZR0048213";
+inline constexpr int stock_car = 123;
+inline constexpr int archived_car = 41;
+inline constexpr int invoice = 2207;
+/// A used car that the used-car module sold to the customer.
+inline constexpr int used_car = 3;
+inline constexpr auto used_car_vin = "TFKLC31TZK2203377";
+/// A car of the rental fleet that the customer rented while her car was in the workshop.
+inline constexpr int rental_car = 4;
+inline constexpr auto rental_car_vin = "TFKFE11SZP5010926";
 inline constexpr const samples::Customer& customers_person = samples::person;
 inline constexpr const samples::Car& customers_car = samples::persons_car;
 

@@ -192,6 +192,17 @@ const Layout workshop_orders =
     Layout{text("CZAK", 10), id("Z_ID"),       id("V_ID"),         date_time("Otevreno"), date_time("Uzavreno"),
            text("Stav", 1),  numeric("Km", 7), text("Popis", 100), money("Cena"),         id("Uzi_ID")}
         .tagged("CZAK", {"CZAK"});
+/// The lines of an order or a receipt. A unit of labour is an hour; `zam_id` is the mechanic.
+const Layout order_lines =
+    Layout{text("CZAK", 10), numeric("poradi", 3),       text("typ", 1),      text("kod", 20),
+           text("text", 60), numeric("mnozstvi", 10, 3), text("jednotka", 5), money("cena_j"),
+           money("cena"),    numeric("sleva_pr", 5, 2),  money("sleva"),      numeric("sazba_dph", 5, 2),
+           id("zam_id")}
+        .tagged("CZAK", {"CZAK"});
+/// A receipt of a counter sale; `Platba` is the payment form: "H" cash, "K" card.
+const Layout counter_sales =
+    Layout{text("CZAK", 10), id("Z_ID"), date_time("Vystaveno"), money("Cena"), text("Platba", 1), id("Uzi_ID")}.tagged(
+        "CZAK", {"CZAK"});
 /// The orders' further values by name, such as the rental that a rental order came from.
 const Layout order_values =
     Layout{text("zv_czak", 10), text("zv_value", 20), memo("zv_valuem")}.tagged("ZV_VALUE", {"zv_value"});
@@ -251,7 +262,7 @@ const std::vector<TableFile>& data_tables()
         {"016\\Free\\GFCDM.dbf", fleet_models},
         {"016\\Free\\GFCDE.dbf", fleet_equipment},
         {"016\\Free\\GFCDZ.dbf", fleet_accessories},
-        {"016\\Free\\ZUR_PCV.dbf", packet_groups},
+        {table_paths::packet_groups, packet_groups},
         {"016\\Free\\ZUR_PCI.dbf", packet_items},
         {"016\\Free\\Dealer_S.dbf", dealers},
         {"016\\Free\\Dealer_A.dbf", dealer_addresses},
@@ -262,23 +273,26 @@ const std::vector<TableFile>& data_tables()
         {table_paths::phones, phones},
         {table_paths::relations, relations},
         {table_paths::consents, consents},
-        {"Zakaznik\\ze_zarsk.dbf", category_links},
-        {"Zakaznik\\ze_cissk.dbf", categories},
-        {"Salon\\SkladSal\\auta.dbf", stock},
-        {"Salon\\SkladSal\\autaar.dbf", sold_cars},
-        {"Salon\\SkladSal\\vybavy_a.dbf", sold_equipment},
-        {"Salon\\SkladSal\\ed_dopl.dbf", document_lines},
-        {"Salon\\SkladSal\\cennab.dbf", price_offers},
-        {"Salon\\SkladSal\\evdokl.dbf", documents},
+        {table_paths::category_links, category_links},
+        {table_paths::categories, categories},
+        {table_paths::stock, stock},
+        {table_paths::sold_cars, sold_cars},
+        {table_paths::sold_equipment, sold_equipment},
+        {table_paths::document_lines, document_lines},
+        {table_paths::price_offers, price_offers},
+        {table_paths::showroom_documents, documents},
         {table_paths::warehouses, warehouses},
         {"Salon\\ceniksal\\dopvyr.dbf", equipment_prices},
         {table_paths::workshop_orders, workshop_orders},
-        {"Servis\\zakrelat\\zak_values.dbf", order_values},
+        {table_paths::workshop_order_lines, order_lines},
+        {table_paths::order_values, order_values},
+        {table_paths::counter_sales, counter_sales},
+        {table_paths::counter_sale_lines, order_lines},
         {"Servis\\Akce\\Akc_Typ.dbf", recall_actions},
         {"Servis\\Akce\\Akc_H.dbf", recall_vins},
         {"Servis\\Akce\\Akc_Dily.dbf", recall_work},
         {table_paths::users, users},
-        {"Mzdy\\ZAK.dbf", employees},
+        {table_paths::employees, employees},
     };
     return tables;
 }
@@ -286,18 +300,18 @@ const std::vector<TableFile>& data_tables()
 const std::vector<TableFile>& module_tables()
 {
     static const std::vector<TableFile> tables{
-        {"Quelvo\\data\\Auta.dbf", used_cars},
-        {"Quelvo\\data\\ArchAuta.dbf", used_cars},
-        {"Quelvo\\data\\Techpo.dbf", used_car_records},
-        {"Quelvo\\data\\ArchTech.dbf", used_car_records},
-        {"Quelvo\\data\\Pohled.dbf", used_car_invoices},
-        {"Quelvo\\data\\Pohledf2.dbf", used_car_invoices},
-        {"Quelvo\\data\\Naklady.dbf", used_car_costs},
-        {"Quelvo\\data\\ArchNakl.dbf", used_car_costs},
+        {module_paths::used_cars, used_cars},
+        {module_paths::used_car_archive, used_cars},
+        {module_paths::used_car_records, used_car_records},
+        {module_paths::used_car_record_archive, used_car_records},
+        {module_paths::used_car_invoices, used_car_invoices},
+        {module_paths::used_car_invoices_2, used_car_invoices},
+        {module_paths::used_car_costs, used_car_costs},
+        {module_paths::used_car_cost_archive, used_car_costs},
         {used_car_memory, module_memory},
-        {"Remintar\\data\\Pohled.dbf", rental_invoices},
-        {"Remintar\\data\\Pujcky.dbf", rentals},
-        {"Remintar\\data\\Auta.dbf", rental_cars},
+        {module_paths::rental_invoices, rental_invoices},
+        {module_paths::rentals, rentals},
+        {module_paths::rental_cars, rental_cars},
         {rental_memory, module_memory},
     };
     return tables;

@@ -27,7 +27,23 @@ inline constexpr auto addresses = "Zakaznik\\zakadr_d.dbf";
 inline constexpr auto phones = "Zakaznik\\zakaz_ts.dbf";
 inline constexpr auto relations = "Zakaznik\\ze_relat.dbf";
 inline constexpr auto consents = "Zakaznik\\szou\\zakaz_ou.dbf";
+inline constexpr auto category_links = "Zakaznik\\ze_zarsk.dbf";
+inline constexpr auto categories = "Zakaznik\\ze_cissk.dbf";
+inline constexpr auto stock = "Salon\\SkladSal\\auta.dbf";
+inline constexpr auto sold_cars = "Salon\\SkladSal\\autaar.dbf";
+inline constexpr auto sold_equipment = "Salon\\SkladSal\\vybavy_a.dbf";
+inline constexpr auto document_lines = "Salon\\SkladSal\\ed_dopl.dbf";
+inline constexpr auto price_offers = "Salon\\SkladSal\\cennab.dbf";
+inline constexpr auto showroom_documents = "Salon\\SkladSal\\evdokl.dbf";
 inline constexpr auto workshop_orders = "Servis\\zakazky.dbf";
+/// The lines of the workshop orders: labour ("L") and parts ("S").
+inline constexpr auto workshop_order_lines = "Servis\\zakpol.dbf";
+inline constexpr auto order_values = "Servis\\zakrelat\\zak_values.dbf";
+/// The receipts of counter sales of parts, and their lines in the layout of an order's.
+inline constexpr auto counter_sales = "Sklad\\prodejky.dbf";
+inline constexpr auto counter_sale_lines = "Sklad\\prodpol.dbf";
+inline constexpr auto packet_groups = "016\\Free\\ZUR_PCV.dbf";
+inline constexpr auto employees = "Mzdy\\ZAK.dbf";
 inline constexpr auto users = "Uzivatel\\uzivev_d.dbf";
 inline constexpr auto warehouses = "Salon\\SystmSal\\sklnast.dbf";
 } // namespace table_paths
@@ -39,6 +55,19 @@ const std::vector<TableFile>& data_tables();
 const std::vector<TableFile>& module_tables();
 inline constexpr auto used_car_memory = "Quelvo\\data\\Memory.dbf";
 inline constexpr auto rental_memory = "Remintar\\data\\Memory.dbf";
+namespace module_paths {
+inline constexpr auto used_cars = "Quelvo\\data\\Auta.dbf";
+inline constexpr auto used_car_archive = "Quelvo\\data\\ArchAuta.dbf";
+inline constexpr auto used_car_records = "Quelvo\\data\\Techpo.dbf";
+inline constexpr auto used_car_record_archive = "Quelvo\\data\\ArchTech.dbf";
+inline constexpr auto used_car_invoices = "Quelvo\\data\\Pohled.dbf";
+inline constexpr auto used_car_invoices_2 = "Quelvo\\data\\Pohledf2.dbf";
+inline constexpr auto used_car_costs = "Quelvo\\data\\Naklady.dbf";
+inline constexpr auto used_car_cost_archive = "Quelvo\\data\\ArchNakl.dbf";
+inline constexpr auto rental_invoices = "Remintar\\data\\Pohled.dbf";
+inline constexpr auto rentals = "Remintar\\data\\Pujcky.dbf";
+inline constexpr auto rental_cars = "Remintar\\data\\Auta.dbf";
+} // namespace module_paths
 
 /// The host's log of calls to web services, in its system root.
 inline constexpr auto web_service_log_path = "Ws_log.dbf";

@@ -264,7 +264,7 @@ TEST_F(SampleInstallation, MainScreenListsTheAgendasAndOffersItsEdge)
 
     ASSERT_TRUE(screen.show_agenda("Vozidla"));
     const QTableWidget& list = screen.agenda_list();
-    ASSERT_EQ(list.rowCount(), 1);
+    ASSERT_EQ(list.rowCount(), 4); // hers, and the cars of her new-car, used-car and rental deals
     EXPECT_EQ(list.item(0, 1)->text(), samples::persons_car.vin);
     ASSERT_TRUE(screen.show_agenda("Servisní zakázky"));
     EXPECT_EQ(screen.agenda_list().item(0, 0)->text(), "Z1");

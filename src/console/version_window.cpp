@@ -48,12 +48,11 @@ void frm_test_getversioninfo::query()
     // The fleet panel decides whether a failure is logged whenever it is there.
     const bool _odesilat = workstation_.goZURFleet ? first_or_last_attempt(workstation_.goZURFleet)
                                                    : first_or_last_attempt(workstation_.goZUR);
-    send(servlet_request(context(), operations::GetVersionInfo), _odesilat);
-    Workspace& workspace = workstation_.workspace();
-    const std::optional<Table> versions = workspace.find("x_GetVersionInfo");
-    if (!versions)
+    // A reply without version data leaves the tables of the one before, and the window stays as it was.
+    if (!send(servlet_request(context(), operations::GetVersionInfo), _odesilat).made("x_GetVersionInfo"))
         return;
-    versions_ = versions;
+    Workspace& workspace = workstation_.workspace();
+    versions_ = workspace.table("x_GetVersionInfo");
     versions_->go_top();
     const Table clients = workspace.table("x_ClientInfo");
     clients.go_top();

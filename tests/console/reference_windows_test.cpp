@@ -166,5 +166,117 @@ TEST_F(CodeBookWindow, AsksForTheChosenBookAndKeepsTheListAfterAnEmptyReply)
     EXPECT_TRUE(host.tables.is_open("Zakaznik"));
 }
 
+using VersionWindow = ConsoleTest;
+
+TEST_F(VersionWindow, ShowsTheFirstVersionAndTheFunctionsOfTheCurrentClientType)
+{
+    panel.Parametry->OrgId.clear();
+    EXPECT_EQ(frm_test_getversioninfo::create(workstation), nullptr);
+    panel.Parametry->OrgId = "20417";
+    const auto window = frm_test_getversioninfo::create(workstation);
+    ASSERT_NE(window, nullptr);
+    user.on("frm_test_getversioninfo", [](Window& shown) {
+        EXPECT_EQ(text_of(shown, "txtZurVersion"), "");
+        click(shown, "cmdSend");
+    });
+    user.on("frm_test_getversioninfo", [this](Window& shown) {
+        EXPECT_EQ(text_of(shown, "txtZurVersion"), "ZUR 4.12.3");
+        EXPECT_EQ(text_of(shown, "txtLevel"), "provoz");
+        EXPECT_EQ(text_of(shown, "txtDatabase"), "v paměti");
+        EXPECT_EQ(lines_in(shown, "grdClientInfo"), 2);
+        EXPECT_EQ(lines_in(shown, "grdClientFunc"), 3);
+        choose_line(shown, "grdClientInfo", 1);
+        EXPECT_EQ(lines_in(shown, "grdClientFunc"), 2);
+        // A reply without version data leaves what is shown.
+        service.script("GetVersionInfo", Response::code(-1, "Služba je nedostupná"));
+        click(shown, "cmdSend");
+    });
+    user.on("frm_test_getversioninfo", [this](Window& shown) {
+        EXPECT_EQ(text_of(shown, "lblVal"), "-1");
+        EXPECT_EQ(text_of(shown, "txtZurVersion"), "ZUR 4.12.3");
+        EXPECT_EQ(lines_in(shown, "grdClientFunc"), 2);
+    });
+
+    window->show_modal();
+    EXPECT_THAT(user.unmet(), IsEmpty());
+}
+
+class PacketCatalogue : public ConsoleTest {
+protected:
+    PacketCatalogue()
+    {
+        // The fuel group has ZUR's time stamp, but an older version; a retired group is no longer in ZUR.
+        groups.append({{"Brand", "C"},
+                       {"Code", "Fuel"},
+                       {"Descriptio", "Paliva (starý popis)"},
+                       {"TimeStamp", DateTime{2024, 2, 1, 6, 0, 0}},
+                       {"Version", "9"}});
+        groups.append({{"Brand", "C"}, {"Code", "Retired"}, {"Descriptio", "Zrušená skupina"}, {"Version", "1"}});
+        items.append({{"Brand", "C"}, {"Code", "Fuel"}, {"Key", "B"}, {"Value", "Benzín"}});
+        items.append({{"Brand", "C"}, {"Code", "Fuel"}, {"Key", "L"}, {"Value", "LPG"}});
+        items.append({{"Brand", "C"}, {"Code", "Retired"}, {"Key", "X"}, {"Value", "Zůstává"}});
+    }
+
+    QStringList work(const Window& window) const
+    {
+        return lines_of(static_cast<const frm_free_getcarservicepacketcatalogversionsset&>(window).work(),
+                        {"Code", "Version", "ZUR_Ver", "Upg"});
+    }
+
+    Table groups = make_table(table_paths::packet_groups);
+    Table items = make_table(table_paths::packet_items);
+};
+
+TEST_F(PacketCatalogue, DownloadsTheGroupsThatChangedAndKeepsTheFlagOfOneThatDidNotCome)
+{
+    // The first group to be downloaded is the local one; its reply carries an error.
+    service.script("GetCarServicePacketCatalogSet",
+                   Response::code(-5, "Skupina je zamčena",
+                                  R"(<Zur:CarServicePacketCatalogSet><Zur:SPCat Brand="C" Code="Fuel" Version="13"
+                                  TimeStamp="2024-02-01T06:00:00"><Zur:SPCatItem Key="Z" Value="Chyba"/></Zur:SPCat>
+                                  </Zur:CarServicePacketCatalogSet>)"));
+    const auto window = frm_free_getcarservicepacketcatalogversionsset::create(workstation);
+    ASSERT_NE(window, nullptr);
+    EXPECT_THAT(work(*window), ElementsAre("Fuel 9  ", "Retired 1  "));
+    user.on("frm_free_getcarservicepacketcatalogversionsset", [&](Window& shown) {
+        EXPECT_THAT(work(shown), ElementsAre("Fuel 9 13 U", "Retired 1  ", "Category 12 12 ", "ModelKey 14 14 "));
+        EXPECT_THAT(lines_of(items, {"Code", "Key", "Value"}),
+                    ElementsAre("Fuel B Benzín", "Fuel L LPG", "Retired X Zůstává", "Category UDRZBA Údržba",
+                                "Category BRZDY Brzdy", "Category PODVOZEK Podvozek", "ModelKey LP21 Lipan",
+                                "ModelKey SM34 Sumec", "ModelKey VZ52 Vyza"));
+        click(shown, "cmdSend");
+    });
+    user.on("frm_free_getcarservicepacketcatalogversionsset", [&](Window& shown) {
+        EXPECT_THAT(work(shown), ElementsAre("Fuel 13 13 ", "Retired 1  ", "Category 12 12 ", "ModelKey 14 14 "));
+        click(shown, "cmdInfo");
+    });
+    user.on("frm_free_getcarservicepacketcatalogset", [](Window& viewer) {
+        EXPECT_EQ(lines_in(viewer, "grdGroups"), 1);
+        EXPECT_EQ(lines_in(viewer, "grdItems"), 3);
+    });
+
+    window->show_modal();
+
+    EXPECT_THAT(lines_of(groups, {"Code", "Descriptio", "Version"}),
+                ElementsAre("Fuel Paliva (starý popis) 13", "Retired Zrušená skupina 1", "Category Kategorie paketů 12",
+                            "ModelKey Modely 14"));
+    const QStringList fuel = lines_of(items, {"Code", "Key", "Value"}).filter("Fuel ");
+    EXPECT_THAT(fuel, ElementsAre("Fuel B Benzin", "Fuel N Nafta", "Fuel E Elektřina"));
+    EXPECT_EQ(service.last("GetCarServicePacketCatalogSet").attribute("Zur:CarServicePacketCatalogSet", "Code"),
+              "Fuel");
+    EXPECT_THAT(user.unmet(), IsEmpty());
+}
+
+TEST_F(PacketCatalogue, NeedsTheHostPanelAndBothTables)
+{
+    remove_file(data_file(table_paths::packet_items));
+    EXPECT_EQ(frm_free_getcarservicepacketcatalogversionsset::create(workstation), nullptr);
+    EXPECT_FALSE(host.tables.is_open("ZUR_PCV"));
+    make_table(table_paths::packet_items);
+    workstation.goZUR = nullptr;
+    workstation.goZURFleet = &panel;
+    EXPECT_EQ(frm_free_getcarservicepacketcatalogversionsset::create(workstation), nullptr);
+}
+
 } // namespace
 } // namespace zur

@@ -36,20 +36,31 @@ QString next_value(QStringView line, qsizetype& at)
 
 } // namespace
 
-std::vector<QStringList> parse_delivery(const QString& text)
+void parse_delivery(QStringView text, const std::function<void(const QStringList&)>& take)
 {
-    std::vector<QStringList> lines;
+    QStringList values;
     bool first = true;
-    for (QStringView line : QStringView{text}.split(u'\n')) {
+    for (qsizetype start = 0; start < text.size();) {
+        qsizetype end = text.indexOf(u'\n', start);
+        if (end < 0)
+            end = text.size();
+        QStringView line = text.mid(start, end - start);
+        start = end + 1;
         if (line.endsWith(u'\r'))
             line.chop(1);
         if (std::exchange(first, false) || is_blank(line))
             continue;
-        QStringList values;
+        values.clear();
         for (qsizetype at = 0; at <= line.size();)
             values << next_value(line, at);
-        lines.push_back(std::move(values));
+        take(values);
     }
+}
+
+std::vector<QStringList> parse_delivery(const QString& text)
+{
+    std::vector<QStringList> lines;
+    parse_delivery(text, [&](const QStringList& values) { lines.push_back(values); });
     return lines;
 }
 
@@ -60,10 +71,10 @@ Table read_delivery_file(const QString& path, const Layout& layout)
         throw Error{errors::cannot_read_file, "Soubor " + path + " je prázdný"};
     Table table{layout};
     std::vector<Value> values;
-    for (const QStringList& line : parse_delivery(from_cp1250(bytes))) {
+    parse_delivery(from_cp1250(bytes), [&](const QStringList& line) {
         values.assign(line.begin(), line.end());
         table.append_by_position(values);
-    }
+    });
     table.go_top();
     return table;
 }

@@ -11,6 +11,8 @@ namespace zur {
 /// The values of each data line, in column order. A text in apostrophes ends only at an apostrophe that stands before a
 /// comma or at the end of the line, so that an apostrophe inside a text is kept. Blank lines are passed over.
 std::vector<QStringList> parse_delivery(const QString& text);
+/// The same, one line at a time.
+void parse_delivery(QStringView text, const std::function<void(const QStringList&)>& line);
 
 /// The data lines of the file at `path`, by position into a table in memory of `layout`: a text is cut to its field's
 /// width, a number read from its digits, and surplus columns are dropped. The file stays where it is.

@@ -9,7 +9,7 @@
 
 #include <QHash>
 
-#include <deque>
+#include <span>
 
 namespace zur {
 namespace {
@@ -66,47 +66,60 @@ QString key_of(const QString& a, const QString& b)
     return trim_end(a) + QChar{0x1f} + trim_end(b);
 }
 
+/// A row of a list that the delivery replaces. A settled one holds already what taking it again would write.
+struct Kept {
+    int recno;
+    bool settled = false;
+};
+
 /// The rows of a list that the delivery replaces, by their key, each key's in record order. A delivered row takes the
 /// first of its key, and the rows that no delivered row takes are deleted at the end.
 class Replaced {
 public:
-    void add(const QString& key, int recno) { rows_[key].push_back(recno); }
-    std::optional<int> take(const QString& key)
+    void add(const QString& key, Kept row) { rows_[key].rows.push_back(row); }
+    std::optional<Kept> take(const QString& key)
     {
         const auto found = rows_.find(key);
-        if (found == rows_.end() || found->empty())
+        if (found == rows_.end() || found->next == found->rows.size())
             return std::nullopt;
-        const int recno = found->front();
-        found->pop_front();
-        return recno;
+        return found->rows[found->next++];
     }
+    /// Whether that row is among the key's and not taken yet.
     bool holds(const QString& key, int recno) const
     {
         const auto found = rows_.constFind(key);
-        return found != rows_.cend() && std::ranges::find(*found, recno) != found->end();
+        return found != rows_.cend() &&
+               std::ranges::any_of(found->untaken(), [recno](const Kept& row) { return row.recno == recno; });
     }
     void forget(const QString& key, int recno)
     {
         if (const auto found = rows_.find(key); found != rows_.end())
-            std::erase(*found, recno);
+            std::erase_if(found->rows, [&](const Kept& row) { return row.recno == recno; });
     }
     /// Makes active again those of the rows that an earlier import left parked.
     void unpark(const Table& table, const RecallBrand& brand) const
     {
-        for (const std::deque<int>& recnos : rows_)
-            for (const int recno : recnos)
-                if (table.row(recno)["Znac_ID"].integer() == brand.parked_id())
-                    table.update(recno, {{"Znac_ID", brand.brand_id}});
+        for (const Rows& rows : rows_)
+            for (const Kept& row : rows.untaken())
+                if (table.row(row.recno)["Znac_ID"].integer() == brand.parked_id())
+                    table.update(row.recno, {{"Znac_ID", brand.brand_id}});
     }
     void delete_from(const Table& table) const
     {
-        for (const std::deque<int>& recnos : rows_)
-            for (const int recno : recnos)
-                table.remove(recno);
+        for (const Rows& rows : rows_)
+            for (const Kept& row : rows.untaken())
+                table.remove(row.recno);
     }
 
 private:
-    QHash<QString, std::deque<int>> rows_;
+    struct Rows {
+        std::vector<Kept> rows;
+        std::size_t next = 0;
+
+        std::span<const Kept> untaken() const { return std::span{rows}.subspan(next); }
+    };
+
+    QHash<QString, Rows> rows_;
 };
 
 class RecallImport {
@@ -173,7 +186,7 @@ public:
             if (!belongs(row, true))
                 continue;
             if (markers.actions)
-                actions_.add(trim_end(row["Typorig"].text()), row.number());
+                actions_.add(trim_end(row["Typorig"].text()), {row.number()});
             else
                 unpark(tables.actions, row);
         }
@@ -181,7 +194,9 @@ public:
             if (!belongs(row, true))
                 continue;
             if (markers.vins)
-                vins_.add(key_of(row["VinOD"].text(), row["Typorig"].text()), row.number());
+                vins_.add(key_of(row["VinOD"].text(), row["Typorig"].text()),
+                          {row.number(),
+                           row["Znac_ID"].integer() == brand_.brand_id && trim(row["grporig"].text()) == u"SDA"});
             else
                 unpark(tables.vins, row);
         }
@@ -190,9 +205,9 @@ public:
                 continue;
             const QString key = key_of(row["Typorig"].text(), row["SJKPOV"].text());
             if (markers.parts && is_work(row, Work::part))
-                parts_.add(key, row.number());
+                parts_.add(key, {row.number()});
             else if (markers.labour && is_work(row, Work::labour))
-                labour_.add(key, row.number());
+                labour_.add(key, {row.number()});
             else
                 unpark(tables.work, row);
         }
@@ -277,7 +292,8 @@ private:
                 shown = now;
             }
             if (const auto kept = vins_.take(key_of(row["VIN"].text(), row["Typorig"].text()))) {
-                vins.update(*kept, {{"Znac_ID", brand_.brand_id}, {"grporig", "SDA"}});
+                if (!kept->settled)
+                    vins.update(kept->recno, {{"Znac_ID", brand_.brand_id}, {"grporig", "SDA"}});
                 continue;
             }
             vins.append({{"Znac_ID", brand_.brand_id},
@@ -301,7 +317,7 @@ private:
             progress_(text + QString::number(row.number()) + "  z " + total);
             // A labour operation's own text stays as it was first delivered.
             if (const auto kept = replaced.take(key_of(row["Typorig"].text(), row["SJKPOV"].text()))) {
-                work.update(*kept, {{"Znac_ID", brand_.brand_id}, {"Spocet", row["spocet"]}, {"GRPORIG", "SDA"}});
+                work.update(kept->recno, {{"Znac_ID", brand_.brand_id}, {"Spocet", row["spocet"]}, {"GRPORIG", "SDA"}});
                 continue;
             }
             Record added{{"Znac_ID", brand_.brand_id}, {"Typorig", row["Typorig"]}, {"Typ", type_},

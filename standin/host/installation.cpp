@@ -326,8 +326,9 @@ void add_packet_catalogue(const Installation& installation)
     items.append({{"Brand", "C"}, {"Code", "Fuel"}, {"Key", "L"}, {"Value", "LPG"}, {"A1", "Druhy paliva: LPG"}});
 }
 
-/// The maker's deliveries waiting in Import\ under the import root: a recall delivery that replaces the maker's VINs
-/// and parts and brings a new action, and the vehicle code list. Written as the maker writes them, in Windows-1250.
+/// The maker's deliveries waiting in Import\ under the import root: a recall delivery that replaces the maker's
+/// actions, VINs and parts and brings a new action, and the vehicle code list. Written as the maker writes them, in
+/// Windows-1250.
 void add_deliveries(const Installation& installation)
 {
     const QString folder = join_path(installation.import_folder(), "Import");
@@ -338,7 +339,7 @@ void add_deliveries(const Installation& installation)
     };
     const QString persons = samples::persons_car.vin;
     const QString firms = samples::firms_car.vin;
-    deliver("C_sda_del.da0", {"'TEXTDEL'", "'~SDAVIN(C)'", "'~SDAND(C)'"});
+    deliver("C_sda_del.da0", {"'TEXTDEL'", "'~V_SDA(C)'", "'~SDAVIN(C)'", "'~SDAND(C)'"});
     deliver("C_sda_def.da0",
             {"'KodSI','fabrikant','problem','Typorig'", "'K5B2-2023-11','C','Výměna řemenu klimatizace',''",
              "'K7A1-2024-03','C','Kontrola těsnění O'Ring palivového čerpadla',''",

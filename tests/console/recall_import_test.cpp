@@ -1,4 +1,6 @@
+#include "console/import_folders.h"
 #include "console/recall_import.h"
+#include "standin/host/installation.h"
 #include "tests/console/console_fixture.h"
 
 namespace zur {
@@ -181,6 +183,35 @@ TEST_F(RecallImport, TheButtonTellsOfAnImportButNotOfAnEmptyFolder)
     EXPECT_THAT(user.boxes(), ElementsAre(Message{"Číselník Akcí byl naimportován", Icon::information, "Import", 3s}));
     EXPECT_EQ(vins.visible_count(), 1);
     EXPECT_EQ(console.findChild<QWidget*>("goInfo"), nullptr);
+}
+
+TEST(SampleDelivery, ReplacesTheSampleDealersRecallsAndIsConsumed)
+{
+    const QTemporaryDir folder;
+    const standin::Installation installation = standin::Installation::create(folder.filePath("dunel"), 8443);
+    TestHost host;
+    host.system.cfn_dataroot = installation.data_root();
+    host.system.cfn_khdisk = installation.import_folder() + '/';
+    standin::SimulatedClock clock;
+    const QString found = find_import_folder(host.system, ferok.file("def"), ferok.brand_folder, "/nonexistent/");
+    ASSERT_FALSE(found.isEmpty());
+
+    EXPECT_EQ(import_recall_actions(host.system, clock, ferok, found, [](const QString&) {}).outcome,
+              ImportOutcome::imported);
+
+    const auto lines = [&](const char* path, const QStringList& fields) {
+        return lines_of(open_table(join_path(installation.data_root(), path)), fields);
+    };
+    EXPECT_THAT(lines(table_paths::recall_actions, {"Typorig", "Problem", "Druh"}),
+                ElementsAre("K5B2 Výměna řemenu klimatizace 1", "K7A1 Kontrola těsnění O'Ring palivového čerpadla 1"));
+    EXPECT_THAT(lines(table_paths::recall_vins, {"Typorig", "VinOD"}),
+                ElementsAre(QString{"K5B2 "} + firms_car.vin, QString{"K7A1 "} + persons_car.vin,
+                            QString{"K7A1 "} + firms_car.vin));
+    EXPECT_THAT(lines(table_paths::recall_work, {"Typorig", "SJKPOV", "Druh"}),
+                ElementsAre("K5B2 FK5-260-849 ", "K5B2 26010100 P", "K7A1 FK1-201-117 ", "K7A1 20110300 P"));
+    EXPECT_FALSE(file_exists(join_path(found, "C_sda_VIN.da0")));
+    EXPECT_FALSE(file_exists(join_path(found, "C_SDA.DAT")));
+    EXPECT_TRUE(file_exists(join_path(found, "C_NV_TYP3.da0")));
 }
 
 } // namespace

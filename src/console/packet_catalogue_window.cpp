@@ -176,6 +176,7 @@ frm_free_getcarservicepacketcatalogversionsset::download(const QString& code)
         return Merge::not_merged;
 
     bool merged = false;
+    bool lost = false;
     for (const TableRow& group : workstation_.workspace().table("x_PacketCatalogSet").rows()) {
         const QString brand = group["Brand"].text();
         if (trim(group["Code"].text()) != group_code) {
@@ -183,10 +184,11 @@ frm_free_getcarservicepacketcatalogversionsset::download(const QString& code)
                                          "Packets", 3s);
             continue;
         }
-        if (!merge(group, group_code))
-            return Merge::stop;
         merged = true;
+        lost |= !merge(group, group_code);
     }
+    if (lost)
+        return Merge::stop;
     return merged ? Merge::merged : Merge::not_merged;
 }
 

@@ -32,9 +32,12 @@ public:
 private:
     frm_free_getcarservicepacketcatalogversionsset(Workstation& workstation, Table groups, Table items);
 
+    /// How a group's download ended: `stop` when a merged group had no row in the work table, after which the update
+    /// downloads no further group.
     enum class Merge { merged, not_merged, stop };
     Merge download(const QString& code);
-    /// The catalogue group `group` of this call's reply.
+    /// Merges a group of this call's reply into the local tables and the work table. False when the work table has no
+    /// row of it.
     bool merge(const TableRow& group, const QString& code);
 
     Table groups_;

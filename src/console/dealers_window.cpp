@@ -1,5 +1,6 @@
 #include "console/dealers_window.h"
 
+#include "console/update_record.h"
 #include "platform/core/files.h"
 
 namespace zur {
@@ -98,6 +99,13 @@ void frm_free_dealers::download()
     dealers_.bind(organizations, dealer_columns());
     addresses_.bind(addresses, address_columns());
     addresses_->show();
+}
+
+void download_dealers(Workstation& workstation)
+{
+    if (const auto window = frm_free_dealers::create(workstation))
+        window->show_modal();
+    write_update_record(workstation);
 }
 
 } // namespace zur

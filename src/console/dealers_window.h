@@ -27,4 +27,8 @@ private:
     Grid addresses_;
 };
 
+/// What the console's button "Seznam dealerů" runs: the window, modally, and then today's date in the update record,
+/// also when the window would not open.
+void download_dealers(Workstation& workstation);
+
 } // namespace zur

@@ -1,5 +1,6 @@
 #include "console/packet_catalogue_window.h"
 
+#include "console/update_record.h"
 #include "helpers/escaping.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
@@ -255,6 +256,13 @@ void frm_free_getcarservicepacketcatalogversionsset::info()
         return;
     groups->go_top();
     GroupViewer{workstation_.desktop, *groups, *items}.show_modal();
+}
+
+void update_packet_catalogue(Workstation& workstation)
+{
+    if (const auto window = frm_free_getcarservicepacketcatalogversionsset::create(workstation))
+        window->show_modal();
+    write_update_record(workstation);
 }
 
 } // namespace zur

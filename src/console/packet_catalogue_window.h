@@ -47,4 +47,8 @@ private:
     Grid grid_;
 };
 
+/// What the console's button "Skupiny paketů" runs: the window, modally, and then today's date in the update record,
+/// also when the window would not open.
+void update_packet_catalogue(Workstation& workstation);
+
 } // namespace zur

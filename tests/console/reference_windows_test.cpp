@@ -1,6 +1,7 @@
 #include "console/code_book_window.h"
 #include "console/dealers_window.h"
 #include "console/packet_catalogue_window.h"
+#include "console/update_record.h"
 #include "console/version_window.h"
 #include "tests/console/console_fixture.h"
 
@@ -122,6 +123,21 @@ TEST_F(DealersWindow, KeepsBothTablesUnlessThisCallBroughtDealersWithoutAnErrorA
 
     window->show_modal();
     EXPECT_THAT(user.unmet(), IsEmpty());
+}
+
+TEST_F(DealersWindow, TheButtonRecordsTheUpdateAlsoWhenTheWindowWillNotOpen)
+{
+    const QString record = file(update_record_path(host.system));
+    workstation.goZUR = nullptr;
+    download_dealers(workstation);
+    EXPECT_EQ(read_file(record), "20240702");
+    EXPECT_THAT(service.received(), IsEmpty());
+
+    workstation.goZUR = &panel;
+    clock.set(DateTime{2024, 7, 3, 9, 0, 0});
+    download_dealers(workstation);
+    EXPECT_EQ(read_file(record), "20240703");
+    EXPECT_EQ(service.operations(), QStringList{"GetDealers"});
 }
 
 using CodeBookWindow = ConsoleTest;

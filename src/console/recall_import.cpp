@@ -45,6 +45,20 @@ struct Markers {
     bool actions = false;
 };
 
+/// A marker of the deletions file, followed by the brand letter in brackets: "~SDAVIN(C)".
+struct ListMarker {
+    QString name;
+    bool Markers::*list;
+    const char* progress;
+};
+
+const ListMarker list_markers[] = {
+    {"~SDAVIN", &Markers::vins, "Mazání VIN"},
+    {"~SDAND", &Markers::parts, "Mazání ND"},
+    {"~SDAPP", &Markers::labour, "Mazání PP"},
+    {"~V_SDA", &Markers::actions, "Mazání Akcí"},
+};
+
 /// The host's recall tables, each a further opening of its own.
 struct RecallTables {
     Table actions; ///< `Akc_Typ`
@@ -158,14 +172,12 @@ public:
             if (!text.startsWith(u'~'))
                 continue;
             const QString marker = without(trim(text), u"'\"");
-            if (marker.startsWith("~SDAVIN" + brand))
-                markers.vins = true, progress_("Mazání VIN");
-            else if (marker.startsWith("~SDAND" + brand))
-                markers.parts = true, progress_("Mazání ND");
-            else if (marker.startsWith("~SDAPP" + brand))
-                markers.labour = true, progress_("Mazání PP");
-            else if (marker.startsWith("~V_SDA" + brand))
-                markers.actions = true, progress_("Mazání Akcí");
+            for (const auto& [name, list, progress] : list_markers) {
+                if (marker.startsWith(name + brand)) {
+                    markers.*list = true;
+                    progress_(progress);
+                }
+            }
         }
         return markers;
     }
@@ -173,17 +185,17 @@ public:
     /// Collects the rows of the lists to be replaced, and makes every other row left parked active again.
     void prepare(const RecallTables& tables, const Markers& markers)
     {
-        const auto belongs = [&](const TableRow& row, bool parked_too) {
+        // The brand's rows, and those that an interrupted import left parked.
+        const auto belongs = [&](const TableRow& row) {
             const qint64 id = row["Znac_ID"].integer();
-            return (id == brand_.brand_id || (parked_too && id == brand_.parked_id())) &&
-                   trim_end(row["Typ"].text()) == type_;
+            return (id == brand_.brand_id || id == brand_.parked_id()) && trim_end(row["Typ"].text()) == type_;
         };
         const auto unpark = [&](const Table& table, const TableRow& row) {
             if (row["Znac_ID"].integer() == brand_.parked_id())
                 table.update(row.number(), {{"Znac_ID", brand_.brand_id}});
         };
         for (const TableRow& row : tables.actions.rows()) {
-            if (!belongs(row, true))
+            if (!belongs(row))
                 continue;
             if (markers.actions)
                 actions_.add(trim_end(row["Typorig"].text()), {row.number()});
@@ -191,7 +203,7 @@ public:
                 unpark(tables.actions, row);
         }
         for (const TableRow& row : tables.vins.rows()) {
-            if (!belongs(row, true))
+            if (!belongs(row))
                 continue;
             if (markers.vins)
                 vins_.add(key_of(row["VinOD"].text(), row["Typorig"].text()),
@@ -201,7 +213,7 @@ public:
                 unpark(tables.vins, row);
         }
         for (const TableRow& row : tables.work.rows()) {
-            if (!belongs(row, true))
+            if (!belongs(row))
                 continue;
             const QString key = key_of(row["Typorig"].text(), row["SJKPOV"].text());
             if (markers.parts && is_work(row, Work::part))
@@ -246,10 +258,10 @@ public:
     }
 
 private:
-    bool ours(const TableRow& row, const char* typorig_field, const char* wanted_field) const
+    /// A delivered row of another brand is read and counted, but not imported.
+    bool is_brands(const TableRow& delivered) const
     {
-        return trim_end(row["fabrikant"].text()) == QChar{brand_.letter} && !is_blank(row[typorig_field].text()) &&
-               !is_blank(row[wanted_field].text());
+        return trim_end(delivered["fabrikant"].text()) == QChar{brand_.letter};
     }
 
     void import_actions(const Table& actions, const Table& definitions)
@@ -258,7 +270,7 @@ private:
         for (const TableRow& row : definitions.rows()) {
             // An action's code is the beginning of its full code, whatever the file says.
             const QString typorig = row["KodSI"].text().left(4);
-            if (trim_end(row["fabrikant"].text()) != QChar{brand_.letter} || is_blank(typorig))
+            if (!is_brands(row) || is_blank(typorig))
                 continue;
             const QString key = trim_end(typorig);
             // Only the first row of the code counts: when it is not one of the replaced list's, the action is new.
@@ -285,7 +297,7 @@ private:
         // The first text comes a second into the import, and the next ones every two seconds at most.
         DateTime shown = clock_.now() + std::chrono::seconds{-1};
         for (const TableRow& row : delivered.rows()) {
-            if (!ours(row, "Typorig", "VIN"))
+            if (!is_brands(row) || is_blank(row["Typorig"].text()) || is_blank(row["VIN"].text()))
                 continue;
             if (const DateTime now = clock_.now(); now - shown > std::chrono::seconds{2}) {
                 progress_("Import VIN " + QString::number(row.number()) + "  z " + total);
@@ -312,7 +324,7 @@ private:
         const QString text = kind == Work::part ? "Import ND " : "Import PP ";
         Replaced& replaced = kind == Work::part ? parts_ : labour_;
         for (const TableRow& row : delivered.rows()) {
-            if (trim_end(row["fabrikant"].text()) != QChar{brand_.letter} || is_blank(row["Typorig"].text()))
+            if (!is_brands(row) || is_blank(row["Typorig"].text()))
                 continue;
             progress_(text + QString::number(row.number()) + "  z " + total);
             // A labour operation's own text stays as it was first delivered.

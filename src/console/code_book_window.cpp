@@ -30,13 +30,13 @@ std::unique_ptr<frm_free_getcodebook> frm_free_getcodebook::create(Workstation& 
 
 frm_free_getcodebook::frm_free_getcodebook(Workstation& workstation)
     : ReferenceWindow{workstation, "frm_free_getcodebook", "GetCodeBook"},
-      entries_{Grid{"grdCodeBook"}.read_only().visible_rows(12).hidden()}
+      entries_{Grid{"grdCodeBook"}.read_only().visible_rows(12).hidden()},
+      send_{button("cmdSend", "Odeslat dotaz", [this] { query(); })}
 {
     set_body(Column{
         Row{option_group("opgCodeBook", "Číselník", code_books, code_book, 2),
             Column{option_group("opgLanguage", "Jazyk", code_book_languages, language), Stretch{}}},
-        Row{button("cmdSend", "Odeslat dotaz", [this] { query(); }).enabled_when([this] { return !asking_; }),
-            result_line()},
+        Row{send_, result_line()},
         entries_,
         Row{Stretch{}, exit_button()},
     });
@@ -45,8 +45,8 @@ frm_free_getcodebook::frm_free_getcodebook(Workstation& workstation)
 
 void frm_free_getcodebook::query()
 {
-    asking_ = true;
-    const auto done = qScopeGuard([this] { asking_ = false; });
+    send_->setEnabled(false);
+    const auto done = qScopeGuard([this] { send_->setEnabled(true); });
     send(code_book_request(context(), code_book, language),
          first_or_last_attempt(workstation_.goZUR) || first_or_last_attempt(workstation_.goZURFleet));
     const std::optional<Table> entries = workstation_.workspace().find("x_CodeBook");

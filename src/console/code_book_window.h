@@ -31,7 +31,8 @@ private:
     explicit frm_free_getcodebook(Workstation& workstation);
 
     Grid entries_;
-    bool asking_ = false;
+    /// "Odeslat dotaz", disabled while it asks.
+    Button send_;
 };
 
 } // namespace zur

@@ -297,7 +297,7 @@ private:
         // The first text comes a second into the import, and the next ones every two seconds at most.
         DateTime shown = clock_.now() + std::chrono::seconds{-1};
         for (const TableRow& row : delivered.rows()) {
-            if (!is_brands(row) || is_blank(row["Typorig"].text()) || is_blank(row["VIN"].text()))
+            if (!is_brands(row) || is_blank(row["VIN"].text()))
                 continue;
             if (const DateTime now = clock_.now(); now - shown > std::chrono::seconds{2}) {
                 progress_("Import VIN " + QString::number(row.number()) + "  z " + total);

@@ -124,22 +124,20 @@ std::unique_ptr<frm_test_getcardetail> frm_test_getcardetail::create(Workstation
 
 Request frm_test_getcardetail::description_request(const RequestContext& context, const QString& vin)
 {
-    return servlet_request(
-        context, operations::GetCarDescriptionSet,
-        [vin = convtrans(trim(vin))](XmlWriter& xml) {
-            xml.empty("Zur:CarDescriptionSet", {{"VIN", vin}, {"TechDesc", "1"}, {"TechCert", "1"}});
-        },
-        {.encoding = Encoding::utf8, .version = Version{1, 0}, .flags = operations::any_accents});
+    return servlet_request(context, operations::GetCarDescriptionSet,
+                           [vin = convtrans(trim(vin))](XmlWriter& xml) {
+                               xml.empty("Zur:CarDescriptionSet", {{"VIN", vin}, {"TechDesc", "1"}, {"TechCert", "1"}});
+                           },
+                           {.encoding = Encoding::utf8, .version = Version{1, 0}, .flags = operations::any_accents});
 }
 
 Request frm_test_getcardetail::order_request(const RequestContext& context, const QString& vin)
 {
-    return servlet_request(
-        context, operations::GetCarOrderInfoSet,
-        [vin = convtrans(trim(vin))](XmlWriter& xml) {
-            xml.empty("Zur:CarOrderInfo", {{"VIN", vin}, {"Language", "CZ"}});
-        },
-        {.encoding = Encoding::utf8});
+    return servlet_request(context, operations::GetCarOrderInfoSet,
+                           [vin = convtrans(trim(vin))](XmlWriter& xml) {
+                               xml.empty("Zur:CarOrderInfo", {{"VIN", vin}, {"Language", "CZ"}});
+                           },
+                           {.encoding = Encoding::utf8});
 }
 
 frm_test_getcardetail::frm_test_getcardetail(Workstation& workstation, Identity identity)

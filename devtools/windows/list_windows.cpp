@@ -39,12 +39,13 @@ LocationParameters status_change(const TableRow& car, Date today)
 // The cars on road
 
 std::unique_ptr<frm_test_getcarsonroad> frm_test_getcarsonroad::create(Workstation& workstation,
-                                                                        LocationHook _after_change_location)
+                                                                       LocationHook _after_change_location)
 {
     std::optional<Identity> identity = panel_identity(workstation);
     if (!identity)
         return nullptr;
-    return std::unique_ptr<frm_test_getcarsonroad>{new frm_test_getcarsonroad{workstation, *identity, std::move(_after_change_location)}};
+    return std::unique_ptr<frm_test_getcarsonroad>{
+        new frm_test_getcarsonroad{workstation, *identity, std::move(_after_change_location)}};
 }
 
 frm_test_getcarsonroad::frm_test_getcarsonroad(Workstation& workstation, Identity identity, LocationHook hook)
@@ -102,11 +103,12 @@ frm_test_getcarservicepacketcatalogversionsset::create(Workstation& workstation)
     std::optional<Identity> identity = panel_identity(workstation);
     if (!identity)
         return nullptr;
-    return std::unique_ptr<frm_test_getcarservicepacketcatalogversionsset>{new frm_test_getcarservicepacketcatalogversionsset{workstation, *identity}};
+    return std::unique_ptr<frm_test_getcarservicepacketcatalogversionsset>{
+        new frm_test_getcarservicepacketcatalogversionsset{workstation, *identity}};
 }
 
-frm_test_getcarservicepacketcatalogversionsset::frm_test_getcarservicepacketcatalogversionsset(
-    Workstation& workstation, Identity identity)
+frm_test_getcarservicepacketcatalogversionsset::frm_test_getcarservicepacketcatalogversionsset(Workstation& workstation,
+                                                                                               Identity identity)
     : QueryWindow{workstation, std::move(identity), "frm_test_getcarservicepacketcatalogversionsset",
                   "GetPacketCatalogueVersionSet"},
       grdVersions_{"grdVersions"}
@@ -148,11 +150,11 @@ void frm_test_getcarservicepacketcatalogversionsset::info()
         return;
     }
     const QString code = trim(tables().table(versions)["Code"].text());
-    query(servlet_request(context(), operations::GetCarServicePacketCatalogSet,
-                          [code = convtrans(code)](XmlWriter& xml) {
-                              xml.empty("Zur:CarServicePacketCatalogSet",
-                                        {{"Code", code}, {"BID", "260"}, {"Brand", "C"}});
-                          }),
+    query(servlet_request(
+              context(), operations::GetCarServicePacketCatalogSet,
+              [code = convtrans(code)](XmlWriter& xml) {
+                  xml.empty("Zur:CarServicePacketCatalogSet", {{"Code", code}, {"BID", "260"}, {"Brand", "C"}});
+              }),
           {._odesilat = may_log_failure(workstation())});
     if (!tables().is_open("x_PacketCatalogSet"))
         return;
@@ -264,8 +266,8 @@ void frm_test_getcarservicepacketset::show_reply()
     for (const TableRow& packet : listed.rows()) {
         const std::optional<TableRow> restriction = restriction_of(tables(), packet);
         listed.update(packet.number(),
-                      {{"ViewDesc", packet_view(packet["Desc"].text(), restriction ? (*restriction)["Desc"].text()
-                                                                                   : QString{})}});
+                      {{"ViewDesc",
+                        packet_view(packet["Desc"].text(), restriction ? (*restriction)["Desc"].text() : QString{})}});
     }
     for (const TableRow& category : categories_.rows()) {
         const QString key = trim_end(category["Key"].text());
@@ -274,13 +276,13 @@ void frm_test_getcarservicepacketset::show_reply()
                                                 })}});
     }
     categories_.go_top();
-    grdPackets_.bind({tables(), packets}, {
-                                              column("Číslo SP", "SpNR"),
-                                              column("Popis", [](const TableRow& row) {
-                                                  return Value{trim_end(row["ViewDesc"].text())};
-                                              }).wrapped(),
-                                              column("Eco.", "Econ").centred(),
-                                          });
+    grdPackets_.bind(
+        {tables(), packets},
+        {
+            column("Číslo SP", "SpNR"),
+            column("Popis", [](const TableRow& row) { return Value{trim_end(row["ViewDesc"].text())}; }).wrapped(),
+            column("Eco.", "Econ").centred(),
+        });
     grdPackets_.follows(grdCategories_, "Cat", "Key");
     listed.go_top();
     packets_shown_ = true;

@@ -42,6 +42,24 @@ private:
     Grid grid_;
 };
 
+/// The VIN box: capitals as they are typed, at most 17 of them.
+class VinLine : public Control<VinLine, QLineEdit> {
+public:
+    VinLine() : Control{new QLineEdit, {}}
+    {
+        named("txtIVIN");
+        QLineEdit* line = &**this;
+        line->setMaxLength(17);
+        QObject::connect(line, &QLineEdit::textEdited, line, [line](const QString& text) {
+            if (text == text.toUpper())
+                return;
+            const int cursor = line->cursorPosition();
+            line->setText(text.toUpper());
+            line->setCursorPosition(cursor);
+        });
+    }
+};
+
 } // namespace
 
 bool vin_accepted(const QString& vin, const QString& machine_id, const QString& machine_prefix)
@@ -80,16 +98,15 @@ VinTestWindow::VinTestWindow(Workstation& workstation, Identity identity, const 
 
 QString VinTestWindow::vin() const
 {
-    return trim(typed_vin_);
+    return trim(txtIVIN_->text());
 }
 
 LayoutItem VinTestWindow::vin_row(const LayoutItems& buttons)
 {
-    LayoutItems items{box("txtIVIN", "VIN", typed_vin_)
-                          .upper_case()
-                          .max_length(17)
-                          .width(20)
-                          .background([this] { return refused_ ? refused_vin : QColor{}; }),
+    const VinLine line;
+    txtIVIN_ = &*line;
+    txtIVIN_->setMinimumWidth(txtIVIN_->fontMetrics().horizontalAdvance('W') * 18);
+    LayoutItems items{line.caption("VIN").background([this] { return refused_ ? refused_vin : QColor{}; }),
                       button("cmdPick", "...", [this] { pick(); }).tip("Vybrat vůz z vývojářské tabulky vozidel")};
     if (!buttons.empty())
         after_pick_ = buttons.front().widget();
@@ -100,7 +117,7 @@ LayoutItem VinTestWindow::vin_row(const LayoutItems& buttons)
 
 bool VinTestWindow::vin_passes()
 {
-    if (vin_accepted(typed_vin_, workstation().gokh().c_machineid, workstation().settings.machine_id_prefix))
+    if (vin_accepted(txtIVIN_->text(), workstation().gokh().c_machineid, workstation().settings.machine_id_prefix))
         return true;
     refused_ = true;
     return false;
@@ -109,7 +126,7 @@ bool VinTestWindow::vin_passes()
 void VinTestWindow::pick()
 {
     if (const std::optional<QString> picked = pick_vin(workstation()))
-        typed_vin_ = *picked;
+        txtIVIN_->setText(*picked);
     if (after_pick_)
         after_pick_->setFocus();
 }

@@ -39,11 +39,10 @@ protected:
     /// The first step of each send button: false, with the box coloured, for a VIN that is not to be sent.
     bool vin_passes();
 
-    QString typed_vin_;
-
 private:
     void pick();
 
+    QLineEdit* txtIVIN_ = nullptr;
     bool refused_ = false;
     QWidget* after_pick_ = nullptr;
 };

@@ -167,4 +167,19 @@ QString network_identification()
     return QSysInfo::machineHostName() + " # " + user;
 }
 
+ReleaseJob release_job(const Settings& settings, Desktop& desktop)
+{
+    const QString project = settings.project_folder;
+    return {.project_folder = project,
+            .project_file = project,
+            .build_log_folder = settings.build_log_folder,
+            .release_folder = settings.release_folder,
+            .network_id = network_identification(),
+            .edit = [&desktop](const QString& path, const QString& title) { edit_description(desktop, path, title); },
+            .build =
+                [project](const BuildVersion& version) {
+                    return build_library(project, join_path(project, "build-generuj"), version);
+                }};
+}
+
 } // namespace zur

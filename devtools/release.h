@@ -6,6 +6,7 @@
 
 #include "platform/core/dates.h"
 #include "platform/ui/desktop.h"
+#include "workstation/settings.h"
 
 #include <functional>
 
@@ -64,5 +65,10 @@ void edit_description(Desktop& desktop, const QString& path, const QString& titl
 
 /// The machine name and the user name.
 QString network_identification();
+
+/// The job of a real run, from the settings `project_folder`, `build_log_folder` and `release_folder`: the project is
+/// named after its folder, the library is built in its subfolder build-generuj, and the editor is a window on
+/// `desktop`.
+ReleaseJob release_job(const Settings& settings, Desktop& desktop);
 
 } // namespace zur

@@ -221,7 +221,7 @@ frm_test_getcarservicepacketset::frm_test_getcarservicepacketset(Workstation& wo
 {
     used_tables.add(QStringList{"ZUR_PCI", "c_pak_sez"});
     grdCategories_.bind({workstation.workspace(), "c_pak_sez"},
-                        {column({}, trimmed("Value")), column({}, "Pocet").width(5)});
+                        {column({}, trimmed("Value")).width(25), column({}, "Pocet").width(4)});
     grdCategories_.read_only().visible_rows(12);
     (*grdCategories_).horizontalHeader()->hide();
     grdPackets_.read_only().visible_rows(12).visible_when([this] { return packets_shown_; });

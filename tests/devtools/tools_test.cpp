@@ -11,7 +11,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -229,6 +232,25 @@ TEST_F(ReleaseTest, AFailedCopyIsAFailureAndTheOldReleaseStaysWhole)
     ASSERT_EQ(user.boxes().size(), 1u);
     EXPECT_EQ(user.boxes()[0].icon, Icon::stop);
     EXPECT_THAT(user.boxes()[0].text.toStdString(), testing::StartsWith("016.exe se nepodařilo zkopírovat"));
+}
+
+TEST_F(ToolTest, TheEditorSavesTheDescriptionInWindows1250OrNothingAtAll)
+{
+    const QString file = path("POPIS.TXT");
+    user.on("Zapište změny v této verzi", [](Window& editor) {
+        editor.findChild<QPlainTextEdit*>("edtPopis")->setPlainText("Oprava fronty\nŘádek dva");
+        QTest::mouseClick(editor.findChild<QPushButton*>("cmdUlozit"), Qt::LeftButton);
+    });
+    edit_description(desktop, file, "Zapište změny v této verzi");
+    EXPECT_EQ(read_file(file), to_cp1250(u"Oprava fronty\r\nŘádek dva"));
+
+    remove_file(file);
+    user.on("Zapište změny v této verzi", [](Window& editor) {
+        editor.findChild<QPlainTextEdit*>("edtPopis")->setPlainText("Zahozeno");
+        QTest::mouseClick(editor.findChild<QPushButton*>("cmdKonec"), Qt::LeftButton);
+    });
+    edit_description(desktop, file, "Zapište změny v této verzi");
+    EXPECT_FALSE(file_exists(file));
 }
 
 } // namespace

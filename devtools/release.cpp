@@ -119,10 +119,11 @@ std::optional<QString> build_library(const QString& source_folder, const QString
         cmake.start("cmake", arguments);
         return cmake.waitForFinished(-1) && cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0;
     };
-    if (!run({"-S", source_folder, "-B", build_folder, "-DZUR_BUILD_VERSION=" + version.text()}) ||
+    if (!run({"-S", source_folder, "-B", build_folder, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release",
+              "-DCMAKE_CXX_FLAGS_RELEASE=-O2 -DNDEBUG", "-DZUR_BUILD_VERSION=" + version.text()}) ||
         !run({"--build", build_folder, "--clean-first", "--target", "ZUR"}))
         return std::nullopt;
-    const QString library = join_path(build_folder, "src/libZUR.so");
+    const QString library = join_path(build_folder, "lib/libZUR.so");
     if (!file_exists(library))
         return std::nullopt;
     return QFileInfo{library}.canonicalFilePath();

@@ -29,8 +29,6 @@ void load(const Table& table, const QString& path, const std::function<bool(cons
     for (QString line : lines) {
         if (line.endsWith('\r'))
             line.chop(1);
-        if (line.isEmpty())
-            continue;
         const QStringList values = delivery_values(line);
         std::vector<Value> row;
         for (int i = 0; i < static_cast<int>(layout.fields().size()); ++i)

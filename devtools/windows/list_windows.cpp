@@ -221,10 +221,12 @@ frm_test_getcarservicepacketset::frm_test_getcarservicepacketset(Workstation& wo
 {
     used_tables.add(QStringList{"ZUR_PCI", "c_pak_sez"});
     grdCategories_.bind({workstation.workspace(), "c_pak_sez"},
-                        {column({}, trimmed("Value")).width(25), column({}, "Pocet").width(4)});
+                        {column({}, trimmed("Value")).width(22), column({}, "Pocet").width(4)});
     grdCategories_.read_only().visible_rows(12);
-    (*grdCategories_).horizontalHeader()->hide();
+    grdCategories_->horizontalHeader()->hide();
+    grdCategories_->setFixedWidth(grdCategories_->fontMetrics().horizontalAdvance('0') * 34);
     grdPackets_.read_only().visible_rows(12).visible_when([this] { return packets_shown_; });
+    grdPackets_->setMinimumWidth(grdPackets_->fontMetrics().horizontalAdvance('0') * 70);
 
     const auto before_reply = [this] { return !tables().is_open(restrictions); };
     allow_close();

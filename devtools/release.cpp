@@ -62,6 +62,8 @@ QString build_log_name(const QString& project_file)
 {
     QString name = project_file;
     name.replace('\\', '/');
+    while (name.endsWith('/'))
+        name.chop(1);
     name = name.mid(name.lastIndexOf('/') + 1).left(29).toUpper();
     const qsizetype dot = name.lastIndexOf('.');
     return (dot < 0 ? name : name.left(dot)) + ".TXT";

@@ -52,7 +52,8 @@ QString build_log_name(const QString& project_file);
 inline constexpr auto version_file = "VERSION";
 
 /// Runs the script and gives the exit code: 0 when ZUR.exe was built and, where the release folder exists, copied
-/// there. A copy that fails leaves the release folder's old ZUR.exe whole.
+/// there. A copy that fails leaves the release folder's old ZUR.exe whole. A build log that cannot be written raises
+/// an `Error` before anything is built.
 int generuj(const ReleaseJob& job, Desktop& desktop, DateTime now);
 
 /// The build step of a real run: a clean CMake build of the library of `source_folder` in `build_folder`, started

@@ -86,7 +86,7 @@ void frm_test_getcarsonroad::send()
 
 void frm_test_getcarsonroad::change_status()
 {
-    if (!workstation().goZUR || !bound_ || !tables().is_open(cars))
+    if (!workstation().goZUR || !_after_change_location_ || !bound_ || !tables().is_open(cars))
         return;
     const Table listed = tables().table(cars);
     if (listed.eof() || is_blank(listed["VIN"].text()))
@@ -200,16 +200,17 @@ std::unique_ptr<frm_test_getcarservicepacketset> frm_test_getcarservicepacketset
         return nullptr;
     Workspace& tables = workstation.workspace();
     std::optional<OpenTable> items;
+    std::optional<OpenTable> categories;
     if (guarded([&] {
             items.emplace(tables.open(join_path(workstation.gokh().cfn_dataroot, "016\\Free\\ZUR_PCI.dbf"), "ZUR_PCI",
                                       {.sharing = Sharing::shared}));
+            categories.emplace(tables.own(tables.put("c_pak_sez", packet_categories(*items))));
         }))
         return nullptr;
-    const Table categories = tables.put("c_pak_sez", packet_categories(*items));
     // From here the window's list closes both.
     items->release();
     return std::unique_ptr<frm_test_getcarservicepacketset>{
-        new frm_test_getcarservicepacketset{workstation, *identity, categories}};
+        new frm_test_getcarservicepacketset{workstation, *identity, categories->release()}};
 }
 
 frm_test_getcarservicepacketset::frm_test_getcarservicepacketset(Workstation& workstation, Identity identity,
@@ -263,7 +264,10 @@ void frm_test_getcarservicepacketset::send()
 void frm_test_getcarservicepacketset::show_reply()
 {
     tables().table("x_GetCarSerPacSet").go_top();
-    const Table listed = tables().table(packets);
+    const std::optional<Table> found = tables().find(packets);
+    if (!found)
+        return;
+    const Table& listed = *found;
     listed.set_filter({});
     for (const TableRow& packet : listed.rows()) {
         const std::optional<TableRow> restriction = restriction_of(tables(), packet);

@@ -126,12 +126,29 @@ TEST_F(ToolTest, WithoutATestDataRootTheRepairChangesNothingAndSaysWhy)
     EXPECT_EQ(user.boxes()[0].text, QString{no_test_data_root});
 }
 
+TEST_F(ToolTest, ATableInUseStopsTheRepairThereAndTheStepsBeforeStayDone)
+{
+    create_table_file(path("test/016/Free/ZUR.dbf"), {text("Sluzba", 3)}).append({{"Sluzba", "IUC"}});
+    create_table_file(path("test/Vozidla/Vozid_EV.dbf"), {text("v_custcard", 20), text("v_key", 20)})
+        .append({{"v_key", "5001"}});
+    const Table relations = create_table_file(path("test/Zakaznik/ze_relat.dbf"), {integer("R_ID")});
+    relations.append({{"R_ID", 5}});
+    Workstation workstation{host, settings(), clock, desktop};
+
+    // The open relations keep the tool from having them alone.
+    EXPECT_THROW(reset_test_data(workstation), Error);
+    EXPECT_TRUE(rows("test/016/Free/ZUR.dbf").empty());
+    EXPECT_EQ(rows("test/Vozidla/Vozid_EV.dbf")[0]["v_key"].trimmed(), "");
+    EXPECT_EQ(relations.visible_count(), 1);
+}
+
 TEST_F(ToolTest, NamesTheBuildLogAfterTheProjectFile)
 {
     EXPECT_EQ(build_log_name("C:\\Vyvoj\\ZUR\\zur.pjx"), "ZUR.TXT");
     EXPECT_EQ(build_log_name("/work/zur/projekt_komunikace_s_centralni_databazi.pjx"),
               "PROJEKT_KOMUNIKACE_S_CENTRALN.TXT");
     EXPECT_EQ(build_log_name("ZUR"), "ZUR.TXT");
+    EXPECT_EQ(build_log_name("/work/zur/"), "ZUR.TXT");
 }
 
 /// A run of the build script whose editor types `typed` (nothing: it leaves without saving) and whose build gives

@@ -488,10 +488,6 @@ bool PanelBase::send_row(const ServiceCode& code)
     return true;
 }
 
-} // namespace zur
-
-namespace zur {
-
 void PanelBase::take_event(const QString& code, qint64 z_id, qint64 v_id, const QString& payload)
 {
     _after_reset_param_all();

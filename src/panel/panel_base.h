@@ -157,9 +157,9 @@ public:
     /// passes on `Automat` and what `inputs` sets, calls `DO(key)`, takes `ErrCode` and `ErrMessage` and what
     /// `results` copies, and closes the row when the window reports `Odeslani_OK`, or records a failed attempt. A
     /// window that cannot be made counts a failed attempt with the error that prevented it, or with the context's.
-    template <typename SenderWindow>
-    void send_through(const Value& key, const std::function<void(SenderWindow&)>& inputs = {},
-                      const std::function<void(SenderWindow&)>& results = {});
+    template <typename Sender>
+    void send_through(const Value& key, const std::function<void(Sender&)>& inputs = {},
+                      const std::function<void(Sender&)>& results = {});
 
     /// What every host hook does once it has put its event into the context: writes the row and sends it at once, with
     /// `Automat` on (and `Ukonceni` as given) for the length of the send, or tells the user that the row could not
@@ -224,13 +224,13 @@ private:
     std::optional<Claim> claim_;
 };
 
-template <typename SenderWindow>
-void PanelBase::send_through(const Value& key, const std::function<void(SenderWindow&)>& inputs,
-                             const std::function<void(SenderWindow&)>& results)
+template <typename Sender>
+void PanelBase::send_through(const Value& key, const std::function<void(Sender&)>& inputs,
+                             const std::function<void(Sender&)>& results)
 {
     Odeslani_ok = false;
-    std::unique_ptr<SenderWindow> window;
-    if (const std::optional<Error> error = guarded([&] { window = SenderWindow::create(workstation); })) {
+    std::unique_ptr<Sender> window;
+    if (const std::optional<Error> error = guarded([&] { window = Sender::create(workstation); })) {
         ErrorCode = error->number;
         ErrorMessage = error->message;
     }

@@ -41,13 +41,13 @@ TEST_F(Hooks, TheCustomerAndCarHooksQueueAndSendTheirIdAndNothingFor0)
 {
     const struct {
         const char* code;
-        void (PanelBase::*hook)(qint64);
+        std::function<void(qint64)> hook;
         const char* key;
         const char* sent;
     } cases[] = {
-        {"IUC", &PanelBase::_after_edit_custcards, "Z_ID", "11 1 1"},
-        {"IUV", &PanelBase::_after_edit_car, "V_ID", "11 1 0"},
-        {"ACC", &PanelBase::_assigncartocustomer, "V_ID", "11 1 0"},
+        {"IUC", [this](qint64 id) { panel_->_after_edit_custcards(id); }, "Z_ID", "11 1 1"},
+        {"IUV", [this](qint64 id) { panel_->_after_edit_car(id); }, "V_ID", "11 1 0"},
+        {"ACC", [this](qint64 id) { panel_->_assigncartocustomer(id); }, "V_ID", "11 1 0"},
     };
     for (const auto& [code, hook, key, sent] : cases) {
         SCOPED_TRACE(code);
@@ -55,11 +55,11 @@ TEST_F(Hooks, TheCustomerAndCarHooksQueueAndSendTheirIdAndNothingFor0)
         sends.clear();
         record_sends(code);
 
-        (panel_->*hook)(0);
+        hook(0);
         EXPECT_TRUE(queue().empty());
         EXPECT_THAT(sends, IsEmpty());
 
-        (panel_->*hook)(11);
+        hook(11);
         ASSERT_EQ(queue().count(), 1);
         const TableRow row = queue().row(1);
         EXPECT_EQ(row["Sluzba"].trimmed(), code);

@@ -437,6 +437,11 @@ std::optional<PanelBase::Claim> PanelBase::claim_row()
         }
         if (row["Sluzba"].trimmed() != Sluzba.trimmed() || row["CZAK"].trimmed() != CZAK.trimmed())
             return;
+        // A cancelled move waits for the move: it is sent once the update before it has gone.
+        const QString code = Sluzba.trimmed();
+        if ((code == u"CCL" || code == u"CUC") &&
+            earlier_location_open(table, Radek, row["V_ID"].integer(), row["AddParam"].trimmed()))
+            return;
         // A business-case sender may have stored the case's car, customer and payload since the row was read.
         const Record fresh{{"Z_ID", row["Z_ID"].integer()},
                            {"V_ID", row["V_ID"].integer()},

@@ -2,6 +2,7 @@
 
 #include "panel/panel_base.h"
 #include "platform/core/decimal.h"
+#include "platform/tables/row_document.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -126,6 +127,24 @@ bool earlier_case_open(const Table& snapshot, int kind, const CaseKeys& keys, Gu
                (rule == GuardRule::viewer || row["Poradi"].integer() < 20) && (code == insert || code == remove) &&
                same_case(row, kind, keys, rule);
     }) > 0;
+}
+
+bool earlier_location_open(const Table& queue, int Radek, qint64 V_ID, const QString& AddParam)
+{
+    const auto vin_of = [](const QString& payload) {
+        const std::optional<Record> document = read_row_document(payload);
+        return document ? (*document)["vin"].text().trimmed() : QString{};
+    };
+    const QString vin = V_ID == 0 ? vin_of(AddParam) : QString{};
+    for (int recno = 1; recno < Radek && recno <= queue.count(); ++recno) {
+        const TableRow row = queue.row(recno);
+        if (row.deleted() || row["isOK"].logical() || row["Sluzba"].trimmed() != u"UCL")
+            continue;
+        if (V_ID != 0 ? row["V_ID"].integer() == V_ID
+                      : row["V_ID"].integer() == 0 && !vin.isEmpty() && vin_of(row["AddParam"].text()) == vin)
+            return true;
+    }
+    return false;
 }
 
 bool stamp_allows_run(const QString& stamp, DateTime now)

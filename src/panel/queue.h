@@ -81,6 +81,11 @@ enum class GuardRule { runner, viewer };
 /// `row` in `snapshot`, so that `row` must wait.
 bool earlier_case_open(const Table& snapshot, int kind, const CaseKeys& row, GuardRule rule);
 
+/// Whether `queue`, the queue table itself, holds an open location update ("UCL") of the same car before the cancel in
+/// row `Radek`, so that the cancel must wait: sent first, it would reach ZUR before the move that it withdraws. The
+/// car is the same when the rows' non-zero `V_ID` is, or, for a vehicle id of 0, the VIN of their payloads.
+bool earlier_location_open(const Table& queue, int Radek, qint64 V_ID, const QString& AddParam);
+
 /// The run-time stamp CDBtime.log holds the time of the last run as YYYYMMDDhhmmss: a run may start when `now`,
 /// written the same way, differs from it by 1800 or more as numbers (18 minutes within one clock hour, any time in
 /// another hour).

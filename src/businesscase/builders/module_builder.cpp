@@ -25,7 +25,8 @@ bool is_module_folder(const QString& folder)
 /// The first of the folders that holds a module's data, or "NENALEZENO".
 QString module_folder(const QString& root, QStringView module)
 {
-    for (const QString& candidate : {root + module.toString() + "\\data\\", root + "data\\" + module.toString() + "\\data\\"})
+    for (const QString& candidate :
+         {root + module.toString() + "\\data\\", root + "data\\" + module.toString() + "\\data\\"})
         if (is_module_folder(candidate))
             return candidate;
     return not_found_folder.toString();
@@ -87,6 +88,8 @@ QString dealer_code(const Workstation& workstation)
 
 zib_zur2_016::zib_zur2_016(Workstation& workstation, const QString& folder) : workstation_{workstation}
 {
+    // Nothing built yet; a rental that is not found leaves it so.
+    iResult = -99;
     workspace_.default_sharing = Sharing::shared;
     if (!folder.trimmed().isEmpty())
         cCesta_data = with_separator(folder.trimmed());
@@ -102,9 +105,8 @@ zib_zur2_016::zib_zur2_016(Workstation& workstation, const QString& folder) : wo
 
 bool zib_zur2_016::otevrisoubor(const QString& file, const QString& alias)
 {
-    return !guarded([&] {
-        workspace_.open(native_path(file), alias, {.sharing = Sharing::shared, .again = true}).release();
-    });
+    return !guarded(
+        [&] { workspace_.open(native_path(file), alias, {.sharing = Sharing::shared, .again = true}).release(); });
 }
 
 void zib_zur2_016::close_all()
@@ -181,7 +183,8 @@ std::optional<PropertyBag> zib_zur2_016::_get_usedcar_object(const QString& key)
         const auto whole = [&](const TableRow& row) { return row["c_dokl"].trimmed() == number; };
         const auto prefix = [&](const TableRow& row) {
             const QString document = row["c_dokl"].trimmed();
-            return document.startsWith(number) && !(document.size() > number.size() && document[number.size()].isDigit());
+            return document.startsWith(number) &&
+                   !(document.size() > number.size() && document[number.size()].isDigit());
         };
         for (const auto& test : {RowTest{whole}, RowTest{prefix}})
             for (const char* alias : {"Pohled", "Pohledf2"})
@@ -368,9 +371,9 @@ std::optional<PropertyBag> zib_zur2_016::_get_rentcar_object(const QString& key)
         if (host_car != 0 || !vin.isEmpty()) {
             const auto failed = guarded([&] {
                 Workspace& workspace = workspace_;
-                const OpenTable cars = workspace.open(
-                    native_path(join_path(workstation_.gokh().cfn_dataroot, "Vozidla\\Vozid_ev.dbf")), "CZ_VOZY",
-                    {.sharing = Sharing::shared, .again = true});
+                const OpenTable cars =
+                    workspace.open(native_path(join_path(workstation_.gokh().cfn_dataroot, "Vozidla\\Vozid_ev.dbf")),
+                                   "CZ_VOZY", {.sharing = Sharing::shared, .again = true});
                 std::optional<TableRow> car = host_car != 0 ? cars.find("V_ID", host_car) : std::nullopt;
                 // The whole VIN: a register VIN that merely begins with it is another car.
                 if (!car && !vin.isEmpty())
@@ -403,7 +406,8 @@ std::optional<PropertyBag> zib_zur2_016::_get_rentcar_object(const QString& key)
         const qint64 record = C["RECSIT"].integer();
         const qint64 odometer = leading_integer(C["Potachom"].trimmed());
         const QString kilometres = QString::number(odometer != 0 ? odometer : C["POCKILOM"].integer());
-        const QString invoice_id = QString::number(character_code(I["aa"].text()) * 255 + character_code(I["ab"].text()));
+        const QString invoice_id =
+            QString::number(character_code(I["aa"].text()) * 255 + character_code(I["ab"].text()));
         const QString driver = C["Ridjme1"].trimmed();
 
         PropertyBag bag;
@@ -420,8 +424,8 @@ std::optional<PropertyBag> zib_zur2_016::_get_rentcar_object(const QString& key)
         bag.set("LeasingStatus", 0);
         bag.set("VAT", I["Saz_DPH"].number());
         bag.set("VATLowered", 0);
-        bag.set("LocalOrderId", host_car != 0 ? host_car
-                                              : local_order_ids::rental + (contract_number != 0 ? contract_number : record));
+        bag.set("LocalOrderId",
+                host_car != 0 ? host_car : local_order_ids::rental + (contract_number != 0 ? contract_number : record));
         bag.set("LocalOrderIdRow", contract_number != 0 ? contract_number : record);
         bag.set("DriverFirstName", word(driver, 0));
         bag.set("DriverLastName", word(driver, 1));
@@ -501,8 +505,8 @@ std::optional<PropertyBag> zib_zur2_016::_get_rentcar_object(const QString& key)
 
 QString purchase_country(const QString& code)
 {
-    static const QStringList countries{"CZE", "SVK", "AUT", "DEU", "BEL", "CHE", "GBR", "FRA", "ITA",
-                                       "USA", "UKR", "RUS", "POL", "HUN", "CAN", "NLD"};
+    static const QStringList countries{"CZE", "SVK", "AUT", "DEU", "BEL", "CHE", "FRA", "GBR",
+                                       "ITA", "USA", "UKR", "RUS", "POL", "HUN", "CAN", "NLD"};
     if (code.isEmpty())
         return {};
     const int letter = code.front().unicode() - u'A';
@@ -519,9 +523,9 @@ DocumentNumber document_number(const QString& text)
 QString rental_brand(const QString& make)
 {
     const QString name = upper(make);
-    static const std::pair<const char*, const char*> brands[]{
-        {"PELM", "A"}, {"FEROK", "C"}, {"MORGAST", "E"},   {"QUINTAVELLE", "L"},
-        {"ORYN", "S"}, {"QX", "V"},    {"HALVENRODE", "V"}};
+    static const std::pair<const char*, const char*> brands[]{{"PELM", "A"},        {"FEROK", "C"}, {"MORGAST", "E"},
+                                                              {"QUINTAVELLE", "L"}, {"ORYN", "S"},  {"QX", "V"},
+                                                              {"HALVENRODE", "V"}};
     for (const auto& [prefix, letter] : brands)
         if (name.startsWith(prefix))
             return letter;
@@ -530,7 +534,8 @@ QString rental_brand(const QString& make)
 
 QString rental_fuel(const QString& fuel)
 {
-    static const std::pair<const char*, const char*> fuels[]{{"BA 95", "P"}, {"LPG", "L"}, {"NM", "D"}, {"Elektro", "E"}};
+    static const std::pair<const char*, const char*> fuels[]{
+        {"BA 95", "P"}, {"LPG", "L"}, {"NM", "D"}, {"Elektro", "E"}};
     for (const auto& [prefix, letter] : fuels)
         if (fuel.startsWith(prefix))
             return letter;

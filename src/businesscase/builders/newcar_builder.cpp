@@ -181,8 +181,8 @@ void reportdocibc2::close_tables_fakt()
     tables_.reset();
 }
 
-void reportdocibc2::fill_header(PropertyBag& bag, const TableRow& document, const TableRow& car, const TableRow& vehicle,
-                                bool invoice)
+void reportdocibc2::fill_header(PropertyBag& bag, const TableRow& document, const TableRow& car,
+                                const TableRow& vehicle, bool invoice)
 {
     const SettingsRecord* settings = workstation_.goZUR ? workstation_.goZUR->Parametry.get() : nullptr;
     const qint64 buyer = document["Z_ID"].integer();
@@ -299,8 +299,7 @@ std::optional<PropertyBag> reportdocibc2::addobjectfaktura(const TableRow& docum
     invoice.set("InvoiceDate", issued == archived.date() ? archived : DateTime{issued, archived.time()});
     invoice.set("Currency", workstation_.gokh().ccurrency_kod);
     invoice.set("Price", total);
-    invoice.set("PriceRounding",
-                total - bag["Price"].number() - bag["VAT"].number() - bag["VATLowered"].number());
+    invoice.set("PriceRounding", total - bag["Price"].number() - bag["VAT"].number() - bag["VATLowered"].number());
     invoice.set("SupportMaterialPrice", 0);
     invoice.set("PaintPriceSum", 0);
     invoice.set("PaymentMethod", payment == 1 ? "H" : payment == 2 ? "P" : payment == 3 ? "K" : "I");
@@ -326,8 +325,8 @@ void reportdocibc2::addobjectdocuments(PropertyBag& object, const TableRow& docu
     const QString archive_id = QString::number(car["CARA_ID"].integer());
     const QString invoice_id = QString::number(document["evdo_id"].integer());
     Collection records;
-    const auto add = [&](const QString& id, const QString& type, const QString& text, Decimal amount,
-                         qint64 vat_type, const QString& equipment) {
+    const auto add = [&](const QString& id, const QString& type, const QString& text, Decimal amount, qint64 vat_type,
+                         const QString& equipment) {
         PropertyBag bill;
         bill.set("UnitPrice", amount);
         bill.set("Price", amount);

@@ -299,6 +299,12 @@ int PanelBase::count_unfinished() const
     return zur_->count_if([](const TableRow& row) { return !row["isOK"].logical(); });
 }
 
+Table PanelBase::queue_table() const
+{
+    require_queue();
+    return *zur_;
+}
+
 void PanelBase::require_queue() const
 {
     if (!zur_)

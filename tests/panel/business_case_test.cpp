@@ -103,6 +103,35 @@ TEST_F(BusinessCases, AClosedOrderIsDescribedOnceAndEveryAttemptSendsTheStoredPa
     EXPECT_EQ(sent["ZUR_CarID"], Value{7001});
 }
 
+TEST_F(BusinessCases, OnInterfaceVersion1AnOrderAndAnInvoiceTravelAsFlatRecords)
+{
+    panel->Parametry->p_flags = 0;
+    panel->_after_close_order("Z1");
+    panel->_after_close_newcar(standin::sample::invoice);
+
+    const TableRow order = queue().row(1);
+    EXPECT_EQ(order["Sluzba"], Value{"IB3"});
+    EXPECT_TRUE(order["isOK"].logical());
+    const std::optional<Record> record = read_row_document(order["AddParam"].text());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->size(), 23);
+    EXPECT_EQ((*record)["SubId"], Value{standin::sample::dealer_code});
+
+    const TableRow sale = queue().row(2);
+    EXPECT_EQ(sale["Sluzba"], Value{"IB0"});
+    EXPECT_EQ(sale["CZAK"], Value{""});
+    EXPECT_EQ(sale["ID_DOkl"], Value{standin::sample::invoice}) << "the document, not a ZUR id";
+    EXPECT_EQ(sale["V_ID"], Value{standin::sample::new_car});
+    EXPECT_EQ((*read_row_document(sale["AddParam"].text()))["LocOrdId"], Value{"800000123"});
+
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(orders[0].family, "insert1");
+    EXPECT_EQ(orders[0].order.key, Value{"Z1"});
+    EXPECT_EQ(orders[1].family, "insert1");
+    EXPECT_EQ(orders[1].order.TypeOrder, "0");
+    EXPECT_EQ(orders[1].order.key, Value{standin::sample::invoice});
+}
+
 TEST_F(BusinessCases, ZursAnswersThatTheCaseExistsOrIsGoneCountAsSuccessForTheirOwnKind)
 {
     const struct {

@@ -231,6 +231,14 @@ TEST_F(BusinessCases, ACaseThatCannotBeDescribedIsAFailedAttemptWithTheBuildersR
     const auto close_order = [](PanelBase& panel, const QString& key) { panel._after_close_order(key); };
     const auto sell_parts = [](PanelBase& panel, const QString& key) { panel._after_close_sell_parts(key); };
     const auto rent_car = [](PanelBase& panel, const QString& key) { panel._after_close_rent_car(key); };
+    const auto credit_note = [](PanelBase& panel, const QString& key) { panel._after_delete_newcar(key.toLongLong()); };
+    table(standin::table_paths::showroom_documents)
+        .append({{"evdo_id", 2301},
+                 {"OPERACE", "FD"},
+                 {"Car_ID", standin::sample::stock_car},
+                 {"Cara_id", standin::sample::archived_car},
+                 {"Z_ID", standin::sample::customer},
+                 {"skl_id", 1}});
     const struct {
         const char* fault;
         std::function<void(PanelBase&, const QString&)> hook;
@@ -243,6 +251,8 @@ TEST_F(BusinessCases, ACaseThatCannotBeDescribedIsAFailedAttemptWithTheBuildersR
         {"object_manager", close_order, "Z1", -94, "VARTYPE(loM)#'O'"},
         {"_object2xml", sell_parts, standin::sample::receipt, -93, "Objekt nelze převést do XML"},
         {"", rent_car, "F_999", -92, "NOT FOUND F_999"},
+        // A credit note whose build failed without a message says how far it came.
+        {"zakaznik_karta", credit_note, "2301", -92, "SEEK"},
     };
     for (const auto& [fault, hook, key, ErrorCode, ErrorMess] : cases) {
         SCOPED_TRACE(key);

@@ -361,6 +361,26 @@ TEST_F(Builders, TheSampleInvoiceIsTheNewCarsSaleWithItsCarColourEquipmentAndAdv
     }
 }
 
+TEST_F(Builders, ANewCarsBuyerCategoriesAndTheCarsOrdersComeWithTheSale)
+{
+    const Table categories = table(standin::table_paths::categories);
+    categories.append({{"zsk_id", 71}, {"zsk_kod", "LIRN_II"}});
+    categories.append({{"zsk_id", 72}, {"zsk_kod", "LIRN_III"}});
+    table(standin::table_paths::category_links).append({{"z_id", standin::sample::customer}, {"zsk_id", 71}});
+    table(standin::table_paths::category_links).append({{"z_id", standin::sample::customer}, {"zsk_id", 72}});
+    const Table documents = table(standin::table_paths::showroom_documents);
+    documents.append({{"evdo_id", 2100}, {"Doklad", " ZS24001 "}, {"OPERACE", "ZS"}, {"Car_ID", 123}});
+    documents.append({{"evdo_id", 2101}, {"OPERACE", "ZSx"}, {"Car_ID", 123}});
+    documents.append({{"evdo_id", 2102}, {"Doklad", "ZS24009"}, {"OPERACE", "ZS"}, {"Car_ID", 124}});
+
+    reportdocibc2 builder{*workstation};
+    std::optional<PropertyBag> sale;
+    ASSERT_EQ(builder._get_invoice_data(standin::sample::invoice, sale), 1) << builder.cErrorMessage.toStdString();
+    EXPECT_EQ((*sale)["Lirn"], Value{1});
+    EXPECT_EQ((*sale)["Fleet"], Value{1});
+    EXPECT_THAT(each(sale->items("RelatedBusinessCases"), "CZAK"), ElementsAre("ZS24001"));
+}
+
 TEST_F(Builders, TheCreditNoteIdentifiesTheSaleThatItCancels)
 {
     table(standin::table_paths::showroom_documents)

@@ -90,11 +90,8 @@ TEST_F(FleetOffersTest, AnOfferWithoutItemsHasNoSetsAndOneWithoutCarsIsRefused)
 TEST_F(FleetOffersTest, ThePlanWeekIsTheIsoWeekWithItsOwnYear)
 {
     const std::pair<Date, const char*> cases[]{
-        {Date{2024, 2, 14}, "2024W07"},
-        {Date{2024, 12, 30}, "2025W01"},
-        {Date{2021, 1, 1}, "2020W53"},
-        {Date{2023, 1, 1}, "2022W52"},
-        {Date{2026, 12, 31}, "2026W53"},
+        {Date{2024, 2, 14}, "2024W07"}, {Date{2024, 12, 30}, "2025W01"}, {Date{2021, 1, 1}, "2020W53"},
+        {Date{2023, 1, 1}, "2022W52"},  {Date{2026, 12, 31}, "2026W53"},
     };
     for (const auto& [day, week] : cases)
         EXPECT_EQ(plan_week(day), week) << display(day).toStdString();

@@ -70,8 +70,7 @@ public:
     QWidget* goAutoDunel() override { return own_panel; }
     std::optional<qint64> goip_skl_id() override { return skl_id; }
     /// Records what it was made with, and closes as soon as it is shown.
-    std::unique_ptr<PrintDialog> frm_PrnDialog(const Table& rows, const QString& report,
-                                               const QString& title) override;
+    std::unique_ptr<PrintDialog> frm_PrnDialog(const Table& rows, const QString& report, const QString& title) override;
 
     System system;
     Texts language;

@@ -3,9 +3,8 @@
 #include "fleet/contract_mirror.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/ui/box_text.h"
 #include "platform/ui/boxes.h"
-
-#include <QLocale>
 
 namespace zur {
 namespace {
@@ -90,7 +89,7 @@ bool frm_test_getfleetdetail::open_tables()
     const QString currency = workstation_.gokh().ccurrency_symbol;
     const auto money = [currency](const QString& field) {
         return [field, currency](const TableRow& row) {
-            const QString amount = QLocale{QLocale::Czech}.toString(row[field].integer());
+            const QString amount = masked(row[field].number(), "999 999 999");
             return Value{currency.isEmpty() ? amount : amount + ' ' + currency};
         };
     };
@@ -173,12 +172,14 @@ void frm_test_getfleetdetail::name_equipment()
                    (!warehouse || row["Skl_ID"].integer() == *warehouse);
         });
     };
-    for (const TableRow& row : equipment.rows()) {
+    // Every row, whichever model the equipment shown follows.
+    for (int recno = 1; recno <= equipment.count(); ++recno) {
+        const TableRow row = equipment.row(recno);
         const QString code = row["E_Code"].trimmed();
         std::optional<TableRow> price = priced(code, warehouse_);
         if (!price)
             price = priced(code, std::nullopt);
-        equipment.update(row.number(), {{"E_nazev", price ? (*price)["nazev"].trimmed() : QString{"-"}}});
+        equipment.update(recno, {{"E_nazev", price ? (*price)["nazev"].trimmed() : QString{"-"}}});
     }
 }
 

@@ -45,5 +45,18 @@ TEST_F(FleetQueriesTest, WithoutCloseCursorTheTablesStayTheCallers)
     EXPECT_FALSE(host.system.x016_zur_enabled);
 }
 
+TEST_F(FleetQueriesTest, TheOrderInformationIsShownOnlyWhenThisCallFoundSome)
+{
+    const auto shown = [&] { return user.windows().count("frm_getcarorderinfoset"); };
+    panel_->get_car_orde_info_set(samples::cars.front().vin);
+    ASSERT_TRUE(workstation.workspace().is_open("x_GetCarOrdInfSet"));
+    EXPECT_EQ(shown(), 1);
+    EXPECT_EQ(service.last("GetCarOrderInfoSet").attribute("Zur:CarOrderInfo", "Language"), "CZ");
+
+    // The table of the first call is still open, and is not shown again.
+    panel_->get_car_orde_info_set(samples::unknown_vin);
+    EXPECT_EQ(shown(), 1);
+}
+
 } // namespace
 } // namespace zur

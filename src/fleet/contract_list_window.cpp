@@ -6,6 +6,7 @@
 #include "platform/ui/look.h"
 
 #include <QLineEdit>
+#include <QStyle>
 
 namespace zur {
 namespace {
@@ -115,11 +116,12 @@ bool frm_test_getfleetseznam::open_tables()
         .on_key(QKeyCombination{Qt::ControlModifier, Qt::Key_Right}, [this] { to_list({}); })
         .on_key(QKeyCombination{Qt::Key_Return}, [this] { detail(); });
 
+    const Button eraser = button("cmdErase", "", [this] { erase(); }).visible_when([this] { return erasable_; });
+    eraser->setIcon(style()->standardIcon(QStyle::SP_LineEditClearButton));
     set_body(Column{
         grdContracts_.tall().visible_when([this] { return list_shown_; }),
         Row{box("txtNr", "Číslo smlouvy", RecordSource{contracts()}["Nr"]).read_only(), Stretch{},
-            line.background([this] { return search_colour_; }).wide(),
-            button("cmdErase", "", [this] { erase(); }).visible_when([this] { return erasable_; })},
+            line.background([this] { return search_colour_; }).wide(), eraser},
         Row{button("cmd_Akt", "Aktualizace", [this] { refresh_mirror(); }).tip("Odeslat dotaz do ZUR"),
             button("cmdDetail", "Detail", [this] { detail(); }).tip("Zobrazení detailu smlouvy"), Stretch{},
             exit_button("cmdKonec")},

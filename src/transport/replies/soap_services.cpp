@@ -366,8 +366,6 @@ void getcarsonroad2(Reply& reply)
 
 void insertcommission(Reply& reply)
 {
-    // The numbers of an earlier order must not pass for this one's.
-    reply.workspace.close("x_InsertComm");
     read_commissions(reply);
     publish_commissions(reply);
 }

@@ -58,6 +58,12 @@ public:
     /// Closes the tables of `UsedCursor`, which keeps their names.
     void close_usedcursor();
 
+    // The hooks of saved customers and cars and of a car's assignment, the two location senders and the artificial
+    // location update are the panel base's. A car's move reaches ZUR through the host panel alone.
+
+    void _after_change_location(const CarLocation&) = delete;
+    void _after_cancel_change_location(const CarLocation&) = delete;
+
     /// Lets the user choose a fleet contract: in its detail window for a contract id, in the list for none (0 or
     /// false). The chosen one becomes `oZUR_FLEET_Smlouva`; otherwise that stays as it was.
     void get_fleet_smlouva(const Value& contract);

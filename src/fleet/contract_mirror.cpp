@@ -9,7 +9,8 @@ namespace {
 
 using namespace fields;
 
-constexpr auto offer_service_tables = std::array{"x_GFCDD", "x_GFCDL", "x_GFCDA", "x_GFCDM", "x_GFCDE", "x_GFCDZ"};
+/// The reply tables of a contract detail, which come together or not at all.
+constexpr auto detail_replies = std::array{"x_GFCDD", "x_GFCDL", "x_GFCDA", "x_GFCDM", "x_GFCDE", "x_GFCDZ"};
 
 const std::vector<Field> contract_head{
     integer("ContractId"), text("Nr", 25),       text("State", 25),    date("ValidFrom"),
@@ -224,11 +225,10 @@ void refresh_contract_details(Workstation& workstation, const Mirror& mirror, co
     for (const auto& [contract, version] : contracts) {
         const Answer answer = ask(workstation, fleet_contract_detail(context_of(workstation, asking),
                                                                      asking.SubsidiaryId, contract, version));
-        const bool detailed =
-            std::ranges::all_of(offer_service_tables, [&](const char* name) { return answer.made(name); });
+        const bool detailed = std::ranges::all_of(detail_replies, [&](const char* name) { return answer.made(name); });
         if (detailed) {
             DetailReply reply;
-            for (const char* name : offer_service_tables)
+            for (const char* name : detail_replies)
                 reply.emplace(QString{name}.mid(2), tables.table(name));
             take_over_detail(mirror, contract, reply);
         } else {

@@ -524,6 +524,109 @@ void add_rental(const Installation& installation)
                  {"Faktur", sample::user_name}});
 }
 
+/// The recall actions that the host holds already: one of the maker's, with two of its cars, a part and a labour
+/// operation.
+void add_recalls(const Installation& installation)
+{
+    table(installation, table_paths::recall_actions)
+        .append({{"Znac_ID", brands::ferok},
+                 {"Typ", "KD"},
+                 {"Typorig", "K5B2"},
+                 {"KodSI", "K5B2-2023-11"},
+                 {"Nazev", "Výměna řemenu klimatizace"},
+                 {"Problem", "Výměna řemenu klimatizace"},
+                 {"Kod", "I"},
+                 {"Druh", 1}});
+    const Table vins = table(installation, table_paths::recall_vins);
+    for (const samples::Car& car : {samples::firms_car, samples::firms_van})
+        vins.append({{"Znac_ID", brands::ferok},
+                     {"Typorig", "K5B2"},
+                     {"KOD", "I"},
+                     {"VinOD", car.vin},
+                     {"Typ", "KD"},
+                     {"xkrat", 1},
+                     {"grporig", "SDA"}});
+    const Table work = table(installation, table_paths::recall_work);
+    work.append({{"Znac_ID", brands::ferok},
+                 {"Typorig", "K5B2"},
+                 {"Typ", "KD"},
+                 {"SJKPOV", "FK5-260-849"},
+                 {"Spocet", 1},
+                 {"GRPORIG", "SDA"}});
+    work.append({{"Znac_ID", brands::ferok},
+                 {"Typorig", "K5B2"},
+                 {"Typ", "KD"},
+                 {"SJKPOV", "26010100"},
+                 {"Spocet", 6},
+                 {"Snazev", "Řemen vyměnit"},
+                 {"Druh", "P"},
+                 {"GRPORIG", "SDA"}});
+}
+
+/// The new cars in stock: the maker's car that ZUR knows, one that has its codes, one of another maker and one whose
+/// VIN was typed short.
+void add_stock(const Installation& installation)
+{
+    const Table stock = table(installation, table_paths::stock);
+    stock.append({{"Ciskar", samples::new_car.vin}, {"M_NAZEV", samples::new_car.model}});
+    stock.append({{"Ciskar", samples::firms_van.vin},
+                  {"M_NAZEV", samples::firms_van.model},
+                  {"comiseyear", samples::commission_year},
+                  {"VUZ_ID", samples::firms_van.commission},
+                  {"zur_car_id", samples::firms_van.id}});
+    stock.append({{"Ciskar", "WVWZZZ1KZ9W123456"}, {"M_NAZEV", "Dovezený vůz"}});
+    stock.append({{"Ciskar", "TFKAB21L7R007265"}, {"M_NAZEV", "Ferok Lipan 1.5 Ambition"}});
+}
+
+/// What the host holds of the packet catalogue since an earlier update: an older version of one group.
+void add_packet_catalogue(const Installation& installation)
+{
+    table(installation, table_paths::packet_groups)
+        .append({{"Brand", "C"},
+                 {"Code", "Fuel"},
+                 {"Descriptio", "Druhy paliva"},
+                 {"TimeStamp", DateTime{2023, 9, 1, 6, 0, 0}},
+                 {"Version", "9"}});
+    const Table items = table(installation, table_paths::packet_items);
+    items.append({{"Brand", "C"}, {"Code", "Fuel"}, {"Key", "B"}, {"Value", "Benzín"}, {"A1", "Druhy paliva: Benzín"}});
+    items.append({{"Brand", "C"}, {"Code", "Fuel"}, {"Key", "L"}, {"Value", "LPG"}, {"A1", "Druhy paliva: LPG"}});
+}
+
+/// The maker's deliveries waiting in Import\ under the import root: a recall delivery that replaces the maker's
+/// actions, VINs and parts and brings a new action, and the vehicle code list. Written as the maker writes them, in
+/// Windows-1250.
+void add_deliveries(const Installation& installation)
+{
+    const QString folder = join_path(installation.import_folder(), "Import");
+    if (!make_folder(folder))
+        throw Error{errors::cannot_write_file, "Cannot make the folder " + folder};
+    const auto deliver = [&](const char* name, const QStringList& lines) {
+        write_text_file(join_path(folder, name), lines.join("\r\n") + "\r\n");
+    };
+    const QString persons = samples::persons_car.vin;
+    const QString firms = samples::firms_car.vin;
+    deliver("C_sda_del.da0", {"'TEXTDEL'", "'~V_SDA(C)'", "'~SDAVIN(C)'", "'~SDAND(C)'"});
+    deliver("C_sda_def.da0",
+            {"'KodSI','fabrikant','problem','Typorig'", "'K5B2-2023-11','C','Výměna řemenu klimatizace',''",
+             "'K7A1-2024-03','C','Kontrola těsnění O'Ring palivového čerpadla',''",
+             "'V3C1-2024-01','V','Aktualizace řídicí jednotky',''"});
+    deliver("C_sda_VIN.da0",
+            {"'Typorig','fabrikant','VIN'", "'K5B2','C','" + firms + "'", "'K7A1','C','" + persons + "'",
+             "'K7A1','C','" + firms + "'", "'V3C1','V','" + persons + "'"});
+    deliver("C_sda_nd.da0",
+            {"'Typorig','fabrikant','SJKPOV','spocet','x','Snazev'", "'K5B2','C','FK5-260-849',1,'','Klínový řemen'",
+             "'K7A1','C','FK1-201-117',2,'','Těsnění čerpadla'"});
+    deliver("C_sda_pp.da0", {"'Typorig','fabrikant','SJKPOV','Snazev','spocet','a','b','c','d','e'",
+                             "'K7A1','C','20110300','Čerpadlo demontovat a těsnění vyměnit',8,0,0,0,0,0"});
+    write_file(join_path(folder, "C_SDA.DAT"), "K7A1\r\n");
+    deliver("C_NV_TYP3.da0",
+            {"'TYP','NAZEV','MODROK','MOTOR','VYKON','OBJEM','PALIVO','PREVOD','CENA'",
+             "'LP21K4','Ferok Lipan 1.5 Komfort','2024','FZ15',110,1498,'benzin','manuální 6st',489900",
+             "'LP21E4','Ferok Lipan 1.5 Elegance','2024','FZ15',110,1498,'benzin','automat 7st',569900",
+             "'SM34D6','Ferok Sumec Kombi 2.0 TDI','2024','FD20',110,1968,'nafta','automat 7st',"
+             "749900"});
+}
+
 /// The texts that the component asks the host's language manager for.
 void add_texts(const Installation& installation)
 {
@@ -581,6 +684,10 @@ Installation Installation::create(const QString& folder, int port)
         add_new_car_sale(installation);
         add_used_car_sale(installation);
         add_rental(installation);
+        add_recalls(installation);
+        add_stock(installation);
+        add_packet_catalogue(installation);
+        add_deliveries(installation);
     });
     if (error) {
         // Everything in the folder is ours, since it was empty: a half-made installation would only be refused later.

@@ -78,6 +78,12 @@ const Layout packet_groups{text("Brand", 1), text("Code", 25), text("Descriptio"
 const Layout packet_items{text("Brand", 1), text("Code", 25), text("Key", 15), text("Value", 25),
                           text("A1", 150),  text("A2", 150),  text("A3", 150)};
 
+/// The vehicle code list, in the order of the columns of its delivery file C_NV_TYP3.da0: the model key, its name,
+/// model year, engine, power in kW, capacity in cm3, fuel, gearbox and list price in whole crowns.
+const Layout vehicle_codes{text("TYP", 6),     text("NAZEV", 60),   text("MODROK", 4),
+                           text("MOTOR", 10),  numeric("VYKON", 4), numeric("OBJEM", 5),
+                           text("PALIVO", 10), text("PREVOD", 20),  numeric("CENA", 10)};
+
 // The dealer directory, in the layouts of its replies.
 const Layout dealers{integer("Number"),      text("OrgCountry", 3), text("OrgId", 5),    text("OrgTyp", 1),
                      text("OrgName", 30),    text("OrgName2", 30),  text("MarkId", 1),   integer("RegionId"),
@@ -263,9 +269,10 @@ const std::vector<TableFile>& data_tables()
         {"016\\Free\\GFCDE.dbf", fleet_equipment},
         {"016\\Free\\GFCDZ.dbf", fleet_accessories},
         {table_paths::packet_groups, packet_groups},
-        {"016\\Free\\ZUR_PCI.dbf", packet_items},
-        {"016\\Free\\Dealer_S.dbf", dealers},
-        {"016\\Free\\Dealer_A.dbf", dealer_addresses},
+        {table_paths::packet_items, packet_items},
+        {table_paths::dealers, dealers},
+        {table_paths::dealer_addresses, dealer_addresses},
+        {table_paths::vehicle_code_list, vehicle_codes},
         {table_paths::cars, cars},
         {table_paths::customers, customers},
         {table_paths::contact_persons, contact_persons},
@@ -288,9 +295,9 @@ const std::vector<TableFile>& data_tables()
         {table_paths::order_values, order_values},
         {table_paths::counter_sales, counter_sales},
         {table_paths::counter_sale_lines, order_lines},
-        {"Servis\\Akce\\Akc_Typ.dbf", recall_actions},
-        {"Servis\\Akce\\Akc_H.dbf", recall_vins},
-        {"Servis\\Akce\\Akc_Dily.dbf", recall_work},
+        {table_paths::recall_actions, recall_actions},
+        {table_paths::recall_vins, recall_vins},
+        {table_paths::recall_work, recall_work},
         {table_paths::users, users},
         {table_paths::employees, employees},
     };

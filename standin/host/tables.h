@@ -42,10 +42,17 @@ inline constexpr auto order_values = "Servis\\zakrelat\\zak_values.dbf";
 /// The receipts of counter sales of parts, and their lines in the layout of an order's.
 inline constexpr auto counter_sales = "Sklad\\prodejky.dbf";
 inline constexpr auto counter_sale_lines = "Sklad\\prodpol.dbf";
-inline constexpr auto packet_groups = "016\\Free\\ZUR_PCV.dbf";
 inline constexpr auto employees = "Mzdy\\ZAK.dbf";
 inline constexpr auto users = "Uzivatel\\uzivev_d.dbf";
 inline constexpr auto warehouses = "Salon\\SystmSal\\sklnast.dbf";
+inline constexpr auto recall_actions = "Servis\\Akce\\Akc_Typ.dbf";
+inline constexpr auto recall_vins = "Servis\\Akce\\Akc_H.dbf";
+inline constexpr auto recall_work = "Servis\\Akce\\Akc_Dily.dbf";
+inline constexpr auto vehicle_code_list = "016\\Free\\Kmen_Dat.dbf";
+inline constexpr auto dealers = "016\\Free\\Dealer_S.dbf";
+inline constexpr auto dealer_addresses = "016\\Free\\Dealer_A.dbf";
+inline constexpr auto packet_groups = "016\\Free\\ZUR_PCV.dbf";
+inline constexpr auto packet_items = "016\\Free\\ZUR_PCI.dbf";
 } // namespace table_paths
 
 /// Every table under the data root of a fresh installation, empty.

@@ -333,7 +333,7 @@ TEST_F(HostServices, ThePacketListShowsTheCatalogueForTheCarItIsGiven)
     user.on("fep_pakety_016", [&](Window& list) {
         shown << list.findChild<QLabel*>("lblVIN")->text();
         const auto* grid = list.findChild<QTableView*>("grdPakety");
-        shown << grid->model()->index(0, 1).data().toString();
+        shown << grid->model()->index(grid->model()->rowCount() - 1, 1).data().toString();
     });
     const auto packets = dunel->fep_pakety_016();
     ASSERT_TRUE(packets);

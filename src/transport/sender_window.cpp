@@ -1,0 +1,119 @@
+#include "transport/sender_window.h"
+
+#include "platform/core/decimal.h"
+#include "platform/ui/look.h"
+
+namespace zur {
+
+SenderWindow::SenderWindow(Workstation& workstation, const Connection& panel, const QString& name,
+                           const QString& caption)
+    : Window{workstation.desktop, name, caption},
+      BusyCover{static_cast<Window&>(*this)},
+      identity{panel.identity()},
+      UsedCursor{workstation.workspace()},
+      OldAlias{workstation.workspace().selected_alias()},
+      lblTest{label("lblTest", "TESTOVACÍ SERVER").bold().colour(QColor{255, 0, 0})},
+      lblChyba{label("lblChyba", [this] { return Chyba; }).wrapped().colour(QColor{151, 0, 0})},
+      workstation{workstation}
+{
+    if (!workstation.gokh().ZUR_TEST)
+        lblTest->hide();
+    lblChyba.visible_when([this] { return !Chyba.isEmpty(); });
+}
+
+SenderWindow::~SenderWindow()
+{
+    UsedCursor.closdataall();
+    if (!OldAlias.isEmpty())
+        workstation.workspace().select(OldAlias);
+}
+
+bool SenderWindow::DO(const Value& key)
+{
+    const Start start = begin(key);
+    switch (start.kind) {
+    case Start::Kind::refused:
+        return false;
+    case Start::Kind::work:
+        arm(start.step, start.delay);
+        show_modal();
+        return true;
+    case Start::Kind::nothing_to_send:
+        _refresh_error();
+        // In batch mode the window is hidden without ever having been shown.
+        if (!Automat)
+            show_modal();
+        return true;
+    }
+    return false;
+}
+
+void SenderWindow::arm(int akce, Duration delay)
+{
+    Akce = akce;
+    arm_step(delay, [this] { step(Akce); });
+}
+
+void SenderWindow::finish()
+{
+    if (Automat)
+        hide();
+}
+
+Answer SenderWindow::call(const Request& request, const Call& how)
+{
+    shape_on();
+    // `ask` raises nothing, so the cover always comes off.
+    Answer answer = ask(workstation, request, {._odesilat = how._odesilat});
+    shape_off();
+    if (answer.asked && how.keep_tables)
+        UsedCursor.add(answer.UsedCursor);
+    return answer;
+}
+
+void SenderWindow::take_result(const Answer& answer)
+{
+    if (!answer.asked)
+        return;
+    rcval = answer.rcval;
+    rcmsg = answer.rcmsg;
+    ErrCode = static_cast<int>(leading_integer(rcval.trimmed()));
+    ErrMessage = rcmsg;
+    if (answer.lnchyba != 0) {
+        rcval = QString::number(answer.lnchyba);
+        ErrCode = static_cast<int>(answer.lnchyba);
+        rcmsg = ErrMessage = answer.lcchyba;
+    }
+    Odeslani_OK = ErrCode == 0;
+    _refresh_error();
+}
+
+LayoutItem SenderWindow::frame_body(const LayoutItem& own, const LayoutItems& hidden_buttons)
+{
+    LayoutItems bottom{Stretch{}};
+    for (const LayoutItem& button : hidden_buttons) {
+        button.widget()->hide();
+        bottom.push_back(button);
+    }
+    bottom.push_back(exit_button());
+    return Column{Row{Stretch{}, lblTest}, lblChyba, own, message_line(), Row{bottom}, errors.cntErrors,
+                  warnings.cntVystraha};
+}
+
+void SenderWindow::leave()
+{
+    // A table that the caller has closed meanwhile is passed over.
+    if (!OldAlias.isEmpty())
+        workstation.workspace().select(OldAlias);
+    hide();
+}
+
+bool reports_this_attempt(const Workstation& workstation)
+{
+    const auto at_edge = [](const Connection& panel) { return panel.Poradi == 0 || panel.Poradi == attempt_limit; };
+    if (workstation.goZUR && at_edge(*workstation.goZUR))
+        return true;
+    return workstation.goZURFleet && at_edge(*workstation.goZURFleet);
+}
+
+} // namespace zur

@@ -144,11 +144,11 @@ Group person_box(const QString& side, const CustomerFace& face)
     };
     return Group{{},
                  Cells{
-                     {shown("txtPrijmeni" + side, "Příjmení", value(&PersonFace::LastName), 24)},
-                     {shown("txtJmeno" + side, "Jméno", value(&PersonFace::FirstName), 24)},
+                     {shown("txtPrijmeni" + side, "Příjmení", value(&PersonFace::LastName), 18),
+                      shown("txtJmeno" + side, "Jméno", value(&PersonFace::FirstName), 12)},
                      {shown("txtTitul" + side, "Titul", value(&PersonFace::TitleBefore), 8),
                       shown("txtZaJmenem" + side, "za jménem", value(&PersonFace::TitleBehind), 8)},
-                     {shown("txtOsloveni" + side, "Oslovení", value(&PersonFace::Salutation), 10),
+                     {shown("txtOsloveni" + side, "Oslovení", value(&PersonFace::Salutation), 8),
                       shown("txtPohlavi" + side, "Pohlaví", value(&PersonFace::Sex), 3)},
                      {shown("txtDatNar" + side, "Datum narození", value(&PersonFace::BirthDay), 10)},
                  }}
@@ -163,9 +163,9 @@ Group firm_box(const QString& side, const CustomerFace& face)
     };
     return Group{{},
                  Cells{
-                     {shown("txtFirma" + side, "Firma", value(&FirmFace::FirmName), 30)},
-                     {shown("txtICO" + side, "IČ", value(&FirmFace::ICO), 12)},
-                     {shown("txtDIC" + side, "DIČ", value(&FirmFace::DIC), 14)},
+                     {shown("txtFirma" + side, "Firma", value(&FirmFace::FirmName), 34)},
+                     {shown("txtICO" + side, "IČ", value(&FirmFace::ICO), 12),
+                      shown("txtDIC" + side, "DIČ", value(&FirmFace::DIC), 14)},
                  }}
         .named("cnt_PO" + side)
         .visible_when([&face] { return face.firm.has_value(); });
@@ -178,13 +178,15 @@ Group address_box(const QString& side, const CustomerFace& face, const LayoutIte
     };
     LayoutItems last{shown("txtStat" + side, "Stát", value(&AddressFace::Country), 4)};
     last.insert(last.end(), address_extra.begin(), address_extra.end());
+    last.push_back(Stretch{});
     TextBox house = shown("txtHouseNr" + side, {}, value(&AddressFace::HouseNr), 6);
     house->hide();
     return Group{"Adresa",
                  Cells{
-                     {shown("txtUlice" + side, "Ulice", value(&AddressFace::Street), 24), house},
-                     {shown("txtPSC" + side, "PSČ", value(&AddressFace::ZipCode), 7)},
-                     {shown("txtMesto" + side, "Město", value(&AddressFace::City), 24)},
+                     {Row{shown("txtUlice" + side, {}, value(&AddressFace::Street), 30), house}.caption("Ulice")},
+                     {Row{shown("txtPSC" + side, {}, value(&AddressFace::ZipCode), 7),
+                          shown("txtMesto" + side, {}, value(&AddressFace::City), 22)}
+                          .caption("PSČ, město")},
                      {Row{last}.caption(" ")},
                  }}
         .named("cnt_adresa" + side)
@@ -193,16 +195,26 @@ Group address_box(const QString& side, const CustomerFace& face, const LayoutIte
 
 Group contacts_box(const QString& side, const CustomerFace& face, const BesideLine& beside)
 {
+    using enum ContactLine;
+    // Two lines to a row, so that the box stays low.
+    const std::array<std::array<ContactLine, 2>, 4> pairs{
+        {{private1, private2}, {firm1, firm2}, {mobile1, mobile2}, {fax, email}}};
     std::vector<LayoutItems> rows;
-    for (const ContactLineKind& line : contact_lines()) {
-        const int index = static_cast<int>(line.line);
-        const auto value = [&face, index] { return face.contacts ? (*face.contacts)[index] : QString{}; };
-        LayoutItems row{shown("txt" + line.zur_field + side, line.caption, value, 22)};
-        const bool house = line.line == ContactLine::private1 || line.line == ContactLine::private2;
-        const bool factory = line.line == ContactLine::firm1 || line.line == ContactLine::firm2;
-        row.push_back(house || factory ? LayoutItem{picture(line_mark(house))} : LayoutItem{});
-        if (beside)
-            row.push_back(beside(line.line));
+    for (const auto& pair : pairs) {
+        LayoutItems row;
+        for (const ContactLine which : pair) {
+            const ContactLineKind& line = kind_of(which);
+            const int index = static_cast<int>(which);
+            const auto value = [&face, index] { return face.contacts ? (*face.contacts)[index] : QString{}; };
+            const bool house = which == private1 || which == private2;
+            const bool factory = which == firm1 || which == firm2;
+            LayoutItems item{shown("txt" + line.zur_field + side, {}, value, which == email ? 26 : 13)};
+            if (house || factory)
+                item.push_back(picture(line_mark(house)));
+            if (beside)
+                item.push_back(beside(which));
+            row.push_back(Row{item}.caption(line.caption));
+        }
         rows.push_back(row);
     }
     return Group{"Spojení", Cells{rows}}.named("cnt_Spojeni" + side).visible_when([&face] {

@@ -89,11 +89,14 @@ _insertupdatecustomer::_insertupdatecustomer(Workstation& workstation, const Con
       chkVynutit{check_box("chkVynutit", "Vynutit odeslání zákazníka", Vynutit).read_only().hidden()}
 {
     Akce = customer_steps::load;
-    cmdSynchroVersion = findChild<QPushButton*>("cmdSynchroVersion");
     for (const ContactLineKind& line : contact_lines())
         copy_buttons.push_back(button(line.button, "<", [this, which = line.line] { _zapis_zur_do_dunel(which); })
                                    .tip("Převzít hodnotu z ZUR")
                                    .hidden());
+    // The copy buttons are small squares beside their values.
+    for (const Button& copy : copy_buttons)
+        copy->setFixedWidth(copy->sizeHint().height());
+    cmdAdresa->setFixedWidth(cmdAdresa->sizeHint().height());
     cnt_Jsou_Totozne = Group{{},
                              Row{label("Odpovídá zákazník v ZUR zákazníkovi v Dunel?").bold(), Stretch{}, cmd1Ano,
                                  button("cmd1Ne", "NE", [this] { ne(); })}}
@@ -124,6 +127,7 @@ _insertupdatecustomer::_insertupdatecustomer(Workstation& workstation, const Con
             chkVynutit,
         },
         {cmdGetCustomerSet, cmdInfo, cmdZrusit, cmdSend}));
+    cmdSynchroVersion = findChild<QPushButton*>("cmdSynchroVersion");
 }
 
 RequestContext _insertupdatecustomer::context() const

@@ -66,19 +66,25 @@ Label origin_mark(const QString& name, const std::function<ConsentOrigin()>& ori
 
 } // namespace
 
-CustomerFace host_face(const CustomerCard& card, const ContactSlots& contacts)
+CustomerFace host_face(const CustomerCard& card, const ContactSlots& contacts, const FaceStyle& style)
 {
     CustomerFace face;
-    if (card.Z_PF == customer_kinds::person)
+    const bool in_business = card.Z_PF == customer_kinds::person_in_business;
+    if (card.Z_PF == customer_kinds::person || (style.person_in_business && in_business)) {
         face.person = PersonFace{trim(card.zk_prijmeni),
                                  trim(card.zk_jmeno1),
                                  trim(card.zk_Titul1),
                                  trim(card.zk_Titul2),
-                                 salutation(card.Z_PF, card.zk_oslov, card.zk_pohlavi),
+                                 style.stored_salutation ? trim(card.zk_oslov)
+                                                         : salutation(card.Z_PF, card.zk_oslov, card.zk_pohlavi),
                                  display(card.ZK_DatNar),
-                                 sex(card.zk_pohlavi)};
-    else
+                                 sex(card.zk_pohlavi),
+                                 {}};
+        if (in_business)
+            face.person->business_ids = std::pair{trim(card.z_ICO), trim(card.z_DIC)};
+    } else {
         face.firm = FirmFace{trim(card.za_firma1), trim(card.z_ICO), trim(card.z_DIC)};
+    }
     face.address = AddressFace{card.za_ulice1, {}, card.ZA_PSC, card.ZA_Misto, card.ZA_Stat, false};
     std::array<QString, contact_line_count> lines;
     for (const ContactLineKind& line : contact_lines())
@@ -87,7 +93,7 @@ CustomerFace host_face(const CustomerCard& card, const ContactSlots& contacts)
     return face;
 }
 
-CustomerFace zur_face(const Record& detail)
+CustomerFace zur_face(const Record& detail, const FaceStyle& style)
 {
     CustomerFace face;
     const auto text = [&](const QString& field) { return detail[field].trimmed(); };
@@ -100,7 +106,10 @@ CustomerFace zur_face(const Record& detail)
                                  text("TitleBehin"),
                                  salutation_word(detail["Salutation"].integer()),
                                  display(detail["BirthDay"].date()),
-                                 text("Sex")};
+                                 text("Sex"),
+                                 {}};
+    if (face.person && style.zur_business_ids && (!text("FirmICO").isEmpty() || !text("FirmDIC").isEmpty()))
+        face.person->business_ids = std::pair{text("FirmICO"), text("FirmDIC")};
     face.address = AddressFace{text("Street"), text("HouseNr"), text("ZipCode"),
                                text("City"),   text("Country"), detail["InvAdd"].integer() != 0};
     std::array<QString, contact_line_count> lines;
@@ -137,20 +146,30 @@ QString host_post_code(const QString& zur)
     return code.left(3) + " " + code.mid(3);
 }
 
-Group person_box(const QString& side, const CustomerFace& face)
+Group person_box(const QString& side, const CustomerFace& face, const TitleCaptions& titles)
 {
     const auto value = [&face](QString PersonFace::*member) {
         return [&face, member] { return face.person ? (*face.person).*member : QString{}; };
+    };
+    const auto ids = [&face] { return face.person && face.person->business_ids; };
+    const auto id = [&face](bool ico) {
+        return [&face, ico] {
+            if (!face.person || !face.person->business_ids)
+                return QString{};
+            return ico ? face.person->business_ids->first : face.person->business_ids->second;
+        };
     };
     return Group{{},
                  Cells{
                      {shown("txtPrijmeni" + side, "Příjmení", value(&PersonFace::LastName), 18),
                       shown("txtJmeno" + side, "Jméno", value(&PersonFace::FirstName), 12)},
-                     {shown("txtTitul" + side, "Titul", value(&PersonFace::TitleBefore), 8),
-                      shown("txtZaJmenem" + side, "za jménem", value(&PersonFace::TitleBehind), 8)},
+                     {shown("txtTitul" + side, titles.before, value(&PersonFace::TitleBefore), 8),
+                      shown("txtZaJmenem" + side, titles.behind, value(&PersonFace::TitleBehind), 8)},
                      {shown("txtOsloveni" + side, "Oslovení", value(&PersonFace::Salutation), 8),
                       shown("txtPohlavi" + side, "Pohlaví", value(&PersonFace::Sex), 3)},
                      {shown("txtDatNar" + side, "Datum narození", value(&PersonFace::BirthDay), 10)},
+                     {shown("txtFOICO" + side, "IČ", id(true), 12).visible_when(ids),
+                      shown("txtFODIC" + side, "DIČ", id(false), 14).visible_when(ids)},
                  }}
         .named("cnt_FO" + side)
         .visible_when([&face] { return face.person.has_value(); });

@@ -25,6 +25,8 @@ struct PersonFace {
     QString Salutation;
     QString BirthDay;
     QString Sex;
+    /// A person in business shows its IČ and DIČ, where the window asks for it.
+    std::optional<std::pair<QString, QString>> business_ids;
 };
 
 struct FirmFace {
@@ -54,10 +56,22 @@ struct CustomerFace {
     QString version;
 };
 
+/// Where the windows show a side differently: the synchronisation window as it is by default, the import window
+/// with every member set.
+struct FaceStyle {
+    /// The host's kind 30 shows in the person box, with its IČ and DIČ, rather than in the firm box.
+    bool person_in_business = false;
+    /// The host's salutation as the card stores it, rather than as ZUR's code.
+    bool stored_salutation = false;
+    /// A ZUR person with an IČ or a DIČ shows them.
+    bool zur_business_ids = false;
+};
+inline constexpr FaceStyle import_style{true, true, true};
+
 /// The host's side: the person box for kind 10, the firm box for every other. Contacts as `ContactSlots` shows them.
-CustomerFace host_face(const CustomerCard& card, const ContactSlots& contacts);
+CustomerFace host_face(const CustomerCard& card, const ContactSlots& contacts, const FaceStyle& style = {});
 /// ZUR's side from a row of `x_CustDetailSet`: the firm box when `FirmName` is not empty, else the person box.
-CustomerFace zur_face(const Record& detail);
+CustomerFace zur_face(const Record& detail, const FaceStyle& style = {});
 
 /// "DD.MM.YYYY hh:mm:ss id"; the version is blank when empty.
 QString version_line(DateTime version, qint64 id);
@@ -80,7 +94,12 @@ using BesideLine = std::function<LayoutItem(ContactLine)>;
 /// The boxes of one side, named after it: `cnt_FO` + `side` (person), `cnt_PO` (firm), `cnt_adresa` (address),
 /// `cnt_Spojeni` (contacts), `cnt_Agrrement` (consents). `beside` adds an item to each contact line, and
 /// `address_extra` to the address box.
-Group person_box(const QString& side, const CustomerFace& face);
+/// The captions of the titles in the person box.
+struct TitleCaptions {
+    QString before = "Titul";
+    QString behind = "za jménem";
+};
+Group person_box(const QString& side, const CustomerFace& face, const TitleCaptions& titles = {});
 Group firm_box(const QString& side, const CustomerFace& face);
 Group address_box(const QString& side, const CustomerFace& face, const LayoutItems& address_extra = {});
 Group contacts_box(const QString& side, const CustomerFace& face, const BesideLine& beside = {});

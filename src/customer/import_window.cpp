@@ -1,5 +1,6 @@
 #include "customer/import_window.h"
 
+#include "customer/host_card.h"
 #include "helpers/customer_codes.h"
 #include "helpers/table_openers.h"
 #include "platform/core/decimal.h"
@@ -196,8 +197,7 @@ void _insert_customer_from_zur::zobraz_ozakaznik(qint64 id)
     if (!oZakaznik || oZakaznik->Z_PF == customer_kinds::not_loaded)
         return;
     CustomerCard& card = *oZakaznik;
-    if (card.zk_id != card.z_hkoid)
-        card.set_zk_id(card.z_hkoid);
+    prepare_card(card, gokh);
     const QString version = dunel_.version;
     dunel_ = host_face(card, ContactSlots{card.atelspoj, EmailCleaning::shown}, import_style);
     dunel_.consents = host_consent_lines(agreements, workstation.clock.now());

@@ -1,6 +1,7 @@
 #include "customer/sync_window.h"
 
 #include "customer/customer_request.h"
+#include "customer/host_card.h"
 #include "customer/search_window.h"
 #include "helpers/customer_codes.h"
 #include "helpers/table_openers.h"
@@ -207,8 +208,7 @@ bool _insertupdatecustomer::nacti_z_id_dunel()
     agreements = quietly<HostConsents>([&] { return read_host_consents(gokh, Z_ID); });
 
     CustomerCard& card = *oZakaznik;
-    if (card.zk_id != card.z_hkoid)
-        card.set_zk_id(card.z_hkoid);
+    prepare_card(card, gokh);
     Z_PF = card.Z_PF;
     if (Z_PF == customer_kinds::person) {
         Prijmeni = trim(card.zk_prijmeni);
@@ -216,10 +216,6 @@ bool _insertupdatecustomer::nacti_z_id_dunel()
     } else {
         ico = trim(card.z_ICO);
     }
-    // The country is made good on the card itself, which the send then carries.
-    const QString country = trim(card.ZA_Stat);
-    if (country.isEmpty() || (gokh.iNarodspec == 1 && country == u"CZK"))
-        card.ZA_Stat = gokh.iNarodspec == 1 ? QString{"CZE"} : gokh.cez_za_stat;
     Ulice = trim(card.za_ulice1);
     Mesto = trim(card.ZA_Misto);
 

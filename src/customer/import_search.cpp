@@ -62,11 +62,13 @@ QString name_pattern(const QString& zur_name)
 
 bool matches_pattern(const QString& pattern, const QString& host_name)
 {
-    const QString name = upper(trim(host_name));
+    // The length decides most rows before any letter is changed to a capital.
+    const QString name = trim(host_name);
     if (name.size() != pattern.size())
         return false;
-    for (qsizetype i = 0; i < name.size(); ++i)
-        if (pattern[i] != u'?' && pattern[i] != name[i])
+    const QString capitals = upper(name);
+    for (qsizetype i = 0; i < capitals.size(); ++i)
+        if (pattern[i] != u'?' && pattern[i] != capitals[i])
             return false;
     return true;
 }
@@ -84,17 +86,28 @@ Candidates person_candidates(const HostCustomerTables& tables, const QString& La
     if (matching.empty())
         return found;
 
-    // Each customer and address is read once, into a map, so that the search stays linear however many match.
+    // Each customer and address is read once, and only those of the matching contacts are kept, so that the search
+    // stays linear however many match.
     struct Customer {
         int kind;
         qint64 address;
     };
     QHash<qint64, Customer> customers;
-    for (const TableRow& row : tables.customers.rows())
-        customers.insert(row["Z_ID"].integer(), {static_cast<int>(row["Z_PF"].integer()), row["Z_aproid"].integer()});
+    for (const TableRow& person : matching)
+        customers.insert(person["Z_ID"].integer(), {});
     QHash<qint64, std::pair<QString, QString>> addresses;
-    for (const TableRow& row : tables.addresses.rows())
-        addresses.insert(row["ZA_ID"].integer(), {row["Za_Ulice1"].text(), row["Za_Misto"].text()});
+    for (const TableRow& row : tables.customers.rows()) {
+        const auto wanted = customers.find(row["Z_ID"].integer());
+        if (wanted == customers.end())
+            continue;
+        *wanted = {static_cast<int>(row["Z_PF"].integer()), row["Z_aproid"].integer()};
+        addresses.insert(wanted->address, {});
+    }
+    for (const TableRow& row : tables.addresses.rows()) {
+        const auto wanted = addresses.find(row["ZA_ID"].integer());
+        if (wanted != addresses.end())
+            *wanted = {row["Za_Ulice1"].text(), row["Za_Misto"].text()};
+    }
 
     for (const TableRow& person : matching) {
         const qint64 owner = person["Z_ID"].integer();

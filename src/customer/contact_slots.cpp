@@ -34,10 +34,10 @@ std::vector<ContactLine> lines_for(const Telspoj& contact)
     return {};
 }
 
-QString cleaned(const Telspoj& contact, EmailCleaning cleaning)
+QString cleaned(const Telspoj& contact, EmailCleaning cleaning, PhonePunctuation punctuation)
 {
     if (contact.zs_typ != contact_types::email)
-        return telefon(contact.zs_spoj);
+        return telefon(contact.zs_spoj, punctuation);
     if (cleaning == EmailCleaning::shown)
         return without(contact.zs_spoj, u" ,/\\");
     return _remove_not_09az(contact.zs_spoj, "@.\\-_");
@@ -65,13 +65,13 @@ const ContactLineKind& kind_of(ContactLine line)
     return contact_lines()[static_cast<int>(line)];
 }
 
-ContactSlots::ContactSlots(const std::vector<Telspoj>& contacts, EmailCleaning cleaning)
+ContactSlots::ContactSlots(const std::vector<Telspoj>& contacts, EmailCleaning cleaning, PhonePunctuation punctuation)
 {
     for (const Telspoj& contact : contacts) {
         const std::vector<ContactLine> lines = lines_for(contact);
         const auto free = std::ranges::find_if(lines, [&](ContactLine line) { return (*this)[line].value.isEmpty(); });
         if (free != lines.end())
-            lines_[static_cast<int>(*free)] = {cleaned(contact, cleaning), contact.zs_ID};
+            lines_[static_cast<int>(*free)] = {cleaned(contact, cleaning, punctuation), contact.zs_ID};
     }
 }
 

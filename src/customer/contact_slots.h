@@ -12,6 +12,7 @@
 // | fax                                      | fax                            |
 // | e-mail with an at sign                   | e-mail                         |
 
+#include "helpers/customer_codes.h"
 #include "host/customer_services.h"
 
 #include <array>
@@ -56,8 +57,10 @@ struct ContactValue {
 class ContactSlots {
 public:
     ContactSlots() = default;
-    /// Fills the lines from the card's contacts in their order. Phones and the fax are cleaned by `telefon`.
-    ContactSlots(const std::vector<Telspoj>& contacts, EmailCleaning cleaning);
+    /// Fills the lines from the card's contacts in their order. Phones and the fax are cleaned by `telefon`, which
+    /// keeps the punctuation only for the host customer view. A line counts as full once it holds a cleaned value.
+    ContactSlots(const std::vector<Telspoj>& contacts, EmailCleaning cleaning,
+                 PhonePunctuation punctuation = PhonePunctuation::removed);
 
     const ContactValue& operator[](ContactLine line) const { return lines_[static_cast<int>(line)]; }
 

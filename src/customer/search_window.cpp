@@ -68,10 +68,13 @@ frm_free_getcustomerset::frm_free_getcustomerset(Workstation& workstation, Ident
                   .disabled()},
       cmdCars{
           button("cmdCars", "Vozidla", [this] { ask_about_customer(*this, CustomerLookUp::cars, CustId); }).disabled()},
-      cmdPrevzit{button("cmdPrevzit", "Převzít", [this] {
-                     taken_over_ = true;
-                     hide();
-                 }).hidden()}
+      cmdPrevzit{button("cmdPrevzit", "Převzít",
+                        [this] {
+                            taken_over_ = true;
+                            hide();
+                        })
+                     .hidden()
+                     .enabled_when([this] { return CustId != 0; })}
 {
     const RecordSource customers = shown_.source("x_GetCustomerSet");
     // Fields that the simple surname search does not use; after a search with a result they stay open for another.

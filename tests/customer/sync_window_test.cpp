@@ -4,6 +4,7 @@
 namespace zur {
 namespace {
 
+using standin::Choice;
 using standin::Fault;
 using standin::Response;
 using testing::Contains;
@@ -242,6 +243,47 @@ TEST_F(SyncWindow, CopiesSingleZurValuesIntoTheHost)
     EXPECT_EQ(address["Za_Ulice1"].trimmed(), samples::person.street);
     EXPECT_EQ(address["Za_PSC"].trimmed(), "664 54");
     EXPECT_EQ(address["Za_Stat"].trimmed(), "CZE");
+}
+
+TEST_F(SyncWindow, UnlinkingKeepsTheIdsSoThatTheNextSendLinksAgain)
+{
+    link(sample::customer, samples::person.id, stored_version);
+    user.on("_insertupdatecustomer", [&](Window& shown) {
+        EXPECT_TRUE(shows(shown, "cmdZrusit"));
+        user.answer("Chcete nevratně zrušit napojení zákazníka na ZUR?", Choice::yes);
+        click(shown, "cmdZrusit");
+        EXPECT_FALSE(shows(shown, "cmdZrusit"));
+        EXPECT_THAT(relations_of(sample::customer, relation_types::zur_customer_id), IsEmpty());
+        click(shown, "cmdSend");
+    });
+    const auto unlinking = window(false);
+    unlinking->DO(sample::customer);
+    EXPECT_EQ(sent("ActionId"), "0");
+    EXPECT_EQ(sent("CustId"), QString::number(samples::person.id));
+    EXPECT_TRUE(unlinking->Odeslani_OK);
+    EXPECT_THAT(relations_of(sample::customer, relation_types::zur_customer_id), ElementsAre(samples::person.id));
+    EXPECT_EQ(relations_of(sample::customer, relation_types::zur_version).size(), 1u);
+}
+
+TEST_F(SyncWindow, TheCardCorrectedAfterARefusalIsSentAgainWithoutASecondQueuedSend)
+{
+    bool flag_while_editing = false;
+    service.script(customer_reply(-130, "Neplatné IČ", 0));
+    user.on("_insertupdatecustomer", [&](Window& shown) {
+        EXPECT_TRUE(shows(shown, "cmbUkazKartuZakaznika"));
+        click(shown, "cmbUkazKartuZakaznika");
+    });
+    user.on("Karta zákazníka", [&](Window& card) {
+        flag_while_editing = dunel.gokh().x016_ZUR_Not_After_Edit_Custcard;
+        card.way_out()->click();
+    });
+    const auto correcting = window(true, true);
+    correcting->DO(sample::customer);
+    EXPECT_TRUE(flag_while_editing);
+    EXPECT_FALSE(dunel.gokh().x016_ZUR_Not_After_Edit_Custcard);
+    // The reloaded customer went out again half a second later, and was accepted.
+    EXPECT_THAT(service.operations(), ElementsAre("InsertUpdateCustomer", "InsertUpdateCustomer"));
+    EXPECT_TRUE(correcting->Odeslani_OK);
 }
 
 } // namespace

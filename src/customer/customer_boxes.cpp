@@ -166,8 +166,9 @@ Group person_box(const QString& side, const CustomerFace& face, const TitleCapti
                      {shown("txtTitul" + side, titles.before, value(&PersonFace::TitleBefore), 8),
                       shown("txtZaJmenem" + side, titles.behind, value(&PersonFace::TitleBehind), 8)},
                      {shown("txtOsloveni" + side, "Oslovení", value(&PersonFace::Salutation), 8),
-                      shown("txtPohlavi" + side, "Pohlaví", value(&PersonFace::Sex), 3)},
-                     {shown("txtDatNar" + side, "Datum narození", value(&PersonFace::BirthDay), 10)},
+                      Row{shown("txtDatNar" + side, {}, value(&PersonFace::BirthDay), 10),
+                          shown("txtPohlavi" + side, {}, value(&PersonFace::Sex), 2)}
+                          .caption("Narozen, pohlaví")},
                      {shown("txtFOICO" + side, "IČ", id(true), 12).visible_when(ids),
                       shown("txtFODIC" + side, "DIČ", id(false), 14).visible_when(ids)},
                  }}

@@ -129,6 +129,7 @@ _insertupdatecustomer::_insertupdatecustomer(Workstation& workstation, const Con
         },
         {cmdGetCustomerSet, cmdInfo, cmdZrusit, cmdSend}));
     cmdSynchroVersion = findChild<QPushButton*>("cmdSynchroVersion");
+    way_out()->setObjectName("cmdKonec");
 }
 
 RequestContext _insertupdatecustomer::context() const

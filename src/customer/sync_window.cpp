@@ -429,10 +429,7 @@ void _insertupdatecustomer::judge(const Answer& answer)
     switch (
         judge_customer_reply(reply["ErrCode"].integer(), reply["ErrMessage"].trimmed(), reply["CustId"].integer())) {
     case CustomerVerdict::refused:
-        refused(reply);
-        if (remedy_for(ErrCode, reply["CustId"].integer(), link.Dunel_CustId) == RefusalRemedy::relink &&
-            has_warnings(answer))
-            show_warnings_of(answer);
+        refused(reply, has_warnings(answer));
         return;
     case CustomerVerdict::accepted:
         ErrCode = 0;
@@ -451,7 +448,7 @@ void _insertupdatecustomer::judge(const Answer& answer)
     }
 }
 
-void _insertupdatecustomer::refused(const TableRow& reply)
+void _insertupdatecustomer::refused(const TableRow& reply, bool warnings)
 {
     ErrCode = static_cast<int>(reply["ErrCode"].integer());
     ErrMessage = reply["ErrMessage"].trimmed();
@@ -473,8 +470,11 @@ void _insertupdatecustomer::refused(const TableRow& reply)
         cmdSynchroVersion->setFocus();
         break;
     case RefusalRemedy::relink:
-        if (write_reply_link(reply, true) && Automat)
+        // Linked under ZUR's id, and the code still handed back; without warnings a batch send ends at once.
+        if (write_reply_link(reply, true) && Automat && !warnings)
             finish();
+        if (warnings)
+            grdnastavwarning(RecordSource{workstation.workspace(), "x_WarningSet"});
         break;
     case RefusalRemedy::force:
         force();

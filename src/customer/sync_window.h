@@ -124,7 +124,7 @@ private:
     /// "Odeslat" and what follows from the answer.
     void send();
     void judge(const Answer& answer);
-    void refused(const TableRow& reply);
+    void refused(const TableRow& reply, bool warnings);
     /// Writes the link of a reply; true when both relations hold it.
     bool write_reply_link(const TableRow& reply, bool after_conflict);
     void show_warnings_of(const Answer& answer);

@@ -106,7 +106,7 @@ void _infozakaznikadunel::nactizakaznika()
     // The view keeps the punctuation of the numbers as the card has them.
     face_ = host_face(*card, ContactSlots{card->atelspoj, EmailCleaning::shown, PhonePunctuation::kept});
     if (face_.address)
-        face_.address->Country.clear();
+        face_.address->shows_country = false;
     zur_line_ = ZUR_ID != 0 ? version_line(ZUR_Version, ZUR_ID) : QString{"Zákazník neidentifikován v ZUR"};
     refresh();
 }

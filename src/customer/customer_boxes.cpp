@@ -196,7 +196,9 @@ Group address_box(const QString& side, const CustomerFace& face, const LayoutIte
     const auto value = [&face](QString AddressFace::*member) {
         return [&face, member] { return face.address ? (*face.address).*member : QString{}; };
     };
-    LayoutItems last{shown("txtStat" + side, "Stát", value(&AddressFace::Country), 4)};
+    LayoutItems last{shown("txtStat" + side, "Stát", value(&AddressFace::Country), 4).visible_when([&face] {
+        return face.address && face.address->shows_country;
+    })};
     last.insert(last.end(), address_extra.begin(), address_extra.end());
     last.push_back(Stretch{});
     TextBox house = shown("txtHouseNr" + side, {}, value(&AddressFace::HouseNr), 6);

@@ -43,6 +43,8 @@ struct AddressFace {
     QString Country;
     /// ZUR holds the address as invalid.
     bool InvAdd = false;
+    /// The host customer-card view leaves the country out.
+    bool shows_country = true;
 };
 
 /// One side of a customer as a window shows it. A part that is missing keeps its box hidden.

@@ -205,6 +205,8 @@ TEST_F(CustomerLookUps, TheConsentQueryTakesTheWholeIdAndItsViewerNeedsNoDetail)
     const auto viewer = frm_free_getagreement::create(workstation);
     ASSERT_TRUE(viewer);
     EXPECT_EQ(find<QTableView>(*viewer, "grdAlig").model()->rowCount(), 2);
+    viewer->show_modal();
+    EXPECT_THAT(user.windows(), Contains("frm_free_getagreement"));
 
     // The fleet panel does not stand in for the host panel.
     Connection fleet{dunel.gokh()};
@@ -222,6 +224,7 @@ TEST_F(CustomerLookUps, TheCardViewShowsTheHostCustomerAndItsLink)
     EXPECT_EQ(text_of(*by_host_id, "txtPrijmeni_Dunel"), samples::person.last_name);
     // The view keeps the blanks out but not the punctuation.
     EXPECT_EQ(text_of(*by_host_id, "txtPhoneMobil"), "+420604118392");
+    by_host_id->show_modal();
 
     const auto by_zur_id = _infozakaznikadunel::create(workstation, 4711, 1);
     ASSERT_TRUE(by_zur_id);

@@ -2,7 +2,6 @@
 
 #include "customer/lookups.h"
 #include "customer/sync_window.h"
-#include "helpers/logos.h"
 #include "queries/viewers/building_blocks.h"
 
 namespace zur {

@@ -25,12 +25,12 @@ T quietly(const std::function<T()>& call)
     return result;
 }
 
-/// "Opraveno", "Převzít Version" and "Karta zákazníka", which stand in the error panel: `press` gets 0, 1 or 2.
-LayoutItems error_buttons(const std::function<void(int)>& press)
+/// "Opraveno", "Převzít Version" and "Karta zákazníka", which stand in the error panel.
+LayoutItems error_buttons(const Action& opraveno, const Action& prevzit_version, const Action& karta_zakaznika)
 {
-    return {button("cmdOpraveno", "Opraveno", [press] { press(0); }),
-            button("cmdSynchroVersion", "Převzít Version", [press] { press(1); }).hidden(),
-            button("cmbUkazKartuZakaznika", "Karta zákazníka", [press] { press(2); }).hidden()};
+    return {button("cmdOpraveno", "Opraveno", opraveno),
+            button("cmdSynchroVersion", "Převzít Version", prevzit_version).hidden(),
+            button("cmbUkazKartuZakaznika", "Karta zákazníka", karta_zakaznika).hidden()};
 }
 
 } // namespace
@@ -71,14 +71,7 @@ std::unique_ptr<_insertupdatecustomer> _insertupdatecustomer::create(Workstation
 
 _insertupdatecustomer::_insertupdatecustomer(Workstation& workstation, const Connection& panel)
     : SenderWindow{workstation, panel, "_insertupdatecustomer", "Aktualizace zákazníka Dunel <-> ZEZ",
-                   error_buttons([this](int which) {
-                       if (which == 0)
-                           opraveno();
-                       else if (which == 1)
-                           prevzit_version();
-                       else
-                           karta_zakaznika();
-                   })},
+                   error_buttons([this] { opraveno(); }, [this] { prevzit_version(); }, [this] { karta_zakaznika(); })},
       cmdGetCustomerSet{button("cmdGetCustomerSet", "Dotaz za zákazníka", [this] { search(); }).tip("GetCustomerSet")},
       cmdInfo{button("cmdInfo", "Info zákazník", [this] { fetch_detail(); })},
       cmdSend{button("cmdSend", "Odeslat", [this] { send(); }).tip("Odeslat zákazníka do BDB")},

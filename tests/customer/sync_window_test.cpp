@@ -27,6 +27,23 @@ Response customer_reply(int code, const QString& message, qint64 id, const QStri
                               .arg(message, inside));
 }
 
+TEST(CustomerReply, IsJudgedByItsCodeTextAndId)
+{
+    const struct {
+        qint64 code;
+        const char* text;
+        qint64 id;
+        CustomerVerdict verdict;
+    } cases[] = {
+        {0, "", 700101, CustomerVerdict::accepted}, {-1, "Upozornění", 700101, CustomerVerdict::accepted},
+        {-1, "Chyba", 0, CustomerVerdict::refused}, {-155, "Jiná verze", 700101, CustomerVerdict::refused},
+        {0, "", 0, CustomerVerdict::neither},       {-130, "", 700101, CustomerVerdict::neither},
+        {-130, "", 0, CustomerVerdict::neither},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(judge_customer_reply(c.code, c.text, c.id), c.verdict) << c.code << " " << c.id;
+}
+
 class SyncWindow : public CustomerTest {
 protected:
     std::unique_ptr<_insertupdatecustomer> window(bool automat, bool ukonceni = false)

@@ -4,6 +4,7 @@
 // with their context, and the one way in which a queued row is sent.
 
 #include "car/location_windows.h"
+#include "customer/sync_window.h"
 #include "helpers/used_cursor.h"
 #include "panel/queue.h"
 #include "platform/core/error.h"
@@ -144,6 +145,8 @@ public:
 
     // The send methods of the service codes, on the context's row.
 
+    /// "IUC": `_insertupdatecustomer` for `Z_ID`, with the panel's `Ukonceni`; keeps the ZUR customer id it returns.
+    void edit_cust();
     /// "UCL": `_updatecarlocation` with the payload.
     void updatecarlocation();
     /// "CCL" and "CUC": `_cancelupdatecarlocation` with the payload.

@@ -541,6 +541,13 @@ void PanelBase::_after_cancel_change_location(const CarLocation& location)
     queue_and_send();
 }
 
+void PanelBase::edit_cust()
+{
+    send_through<_insertupdatecustomer>(
+        Z_ID, [this](_insertupdatecustomer& window) { window.Ukonceni = Ukonceni; },
+        [this](_insertupdatecustomer& window) { ZUR_CustID = window.ZUR_CustID; });
+}
+
 void PanelBase::updatecarlocation()
 {
     send_through<_updatecarlocation>(AddParam);

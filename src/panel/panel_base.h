@@ -5,6 +5,7 @@
 
 #include "businesscase/case_windows.h"
 #include "car/location_windows.h"
+#include "customer/sync_window.h"
 #include "helpers/used_cursor.h"
 #include "panel/queue.h"
 #include "platform/core/error.h"
@@ -175,6 +176,8 @@ public:
 
     // The send methods of the service codes, on the context's row.
 
+    /// "IUC": `_insertupdatecustomer` for `Z_ID`, with the panel's `Ukonceni`; keeps the ZUR customer id it returns.
+    void edit_cust();
     /// "UCL": `_updatecarlocation` with the payload.
     void updatecarlocation();
     /// "CCL" and "CUC": `_cancelupdatecarlocation` with the payload.

@@ -19,8 +19,14 @@ public:
         int znacPodp(int brand) override { return brands.contains(brand) ? 1 : 0; }
         void znacPodpProv(qint64 establishment, int brand) override { loads.emplace_back(establishment, brand); }
 
+        /// Serves `zur_customer_ids` while `relations_available`; otherwise the relations cannot be had.
+        std::unique_ptr<CustomerRelations> zakaznik_hodnoty() override;
+
         /// The brands and services that the establishment has.
         std::set<int> brands{brands::ferok};
+        /// The ZUR customer ids (relation type 5) of host customers.
+        std::map<qint64, qint64> zur_customer_ids;
+        bool relations_available = false;
         /// Each `znacPodpProv` so far.
         std::vector<std::pair<qint64, int>> loads;
     };

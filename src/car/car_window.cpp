@@ -159,13 +159,17 @@ _insertupdatecar::_insertupdatecar(Workstation& workstation, const Connection& p
     const QPixmap zur = zur_logo(workstation.host).scaledToHeight(16, Qt::SmoothTransformation);
 
     const std::vector<LayoutItems> rows{
-        {{}, heading("Dunel"), heading("ZUR")},
+        {label("lblV_ID", [this] { return QString::number(shown_V_ID_); })
+             .bold()
+             .tip("Číslo vozidla v Dunelu")
+             .caption("Dunel"),
+         heading("ZUR")},
         {box("txtVIN_Dunel", this->VIN).read_only().width(20).colour(vin_colour).caption("VIN"),
          from_set("txtVin", "VIN").width(20).colour(vin_colour)},
         {box("txtCarID_Dunel", ZUR_CarID).read_only().colour(car_id_colour).caption("ZUR ID V"),
          from_set("txtCarId", "CarId").colour(car_id_colour),
          picture(zur).named("IMG_ZUR_car").visible_when([this] { return ZUR_CarID != 0; })},
-        {LayoutItem{}, from_set("txtFabrikat", "Fabrikat").caption("Výrobce")},
+        {label(" ").caption("Výrobce"), from_set("txtFabrikat", "Fabrikat")},
         {host("txtV_SPZ", "V_SPZ").caption("RZ"), from_set("txtLicencePla", "LicencePla")},
         {host("txtv_model", "V_MODEL").width(30).caption("Model"), from_set("txtModel", "Model").width(30),
          copy_button("cmdV_Model")},
@@ -179,7 +183,10 @@ _insertupdatecar::_insertupdatecar(Workstation& workstation, const Connection& p
         {host("txtv_dat_prod", "V_DAT_PROD").caption("Prodáno"), from_set("txtDateSold", "DateSold"),
          copy_button("cmdV_Dat_prod")},
         {host("txtV_STK", "V_STK").caption("Platnost"), from_set("txtTIE", "TIE"), copy_button("cmdV_STK")},
-        {LayoutItem{}, from_detail("txtTIL", "TIL").caption("Technická")},
+    };
+    const std::vector<LayoutItems> detail_rows{
+        {heading("Dunel").caption(" "), heading("ZUR")},
+        {label(" ").caption("Technická"), from_detail("txtTIL", "TIL")},
         {host("txtV_Emise", "V_EMISE").caption("Emise"), from_detail("txtEmiDat", "EmiDat"), copy_button("cmdV_Emise")},
         {host("txtV_proved", "V_PROVED").caption("Motor"),
          Row{from_detail("txtMotorType", "MotorType").width(16), from_detail("txtMTS", "MTS")},
@@ -205,20 +212,17 @@ _insertupdatecar::_insertupdatecar(Workstation& workstation, const Connection& p
     const auto has_car_id = [this] { return ZUR_CarID != 0; };
     set_body(frame_body(
         Column{
-            Row{label("Vozidlo v Dunelu:"), label("lblV_ID", [this] { return QString::number(shown_V_ID_); }).bold(),
-                Stretch{}},
-            Cells{rows},
-            Row{cmdInsertUpdateCar_, cmdOdpojit_, cmdInsertCustomer_, Stretch{}},
-            Row{button("cmdGetCustomerToCar", "Vlastník vozidla", [this] { open_customers(); })
+            Row{Group{"Vozidlo", Cells{rows}}, Group{"Karta vozidla v ZUR", Cells{detail_rows}}},
+            Row{cmdInsertUpdateCar_, cmdOdpojit_, cmdInsertCustomer_, Stretch{},
+                button("cmdGetCustomerToCar", "Vlastník vozidla", [this] { open_customers(); })
                     .enabled_when(has_car_id),
                 button("cmdGetCarDetail", "Karta vozidla", [this] { look_up(CarLookUp::detail); })
                     .enabled_when(has_car_id),
                 button("cmdCarPriceDetail", "Podrobnosti nákupu", [this] { look_up(CarLookUp::price_detail); }),
                 button("cmdCarDescriptionSet", "Technický průkaz", [this] { look_up(CarLookUp::description); }),
-                button("cmdCarOrderInfoSet", "Servisní smlouvy", [this] { look_up(CarLookUp::order_info); })},
-            Row{button("cmdPakety", "Dotaz za pakety", [this] { list_packets(); }),
-                button("cmdgetprepaidservicebusinesscase", "Předplacený servis", [this] { open_prepaid(); }),
-                Stretch{}},
+                button("cmdCarOrderInfoSet", "Servisní smlouvy", [this] { look_up(CarLookUp::order_info); }),
+                button("cmdPakety", "Dotaz za pakety", [this] { list_packets(); }),
+                button("cmdgetprepaidservicebusinesscase", "Předplacený servis", [this] { open_prepaid(); })},
         },
         {cmdSend_}));
 

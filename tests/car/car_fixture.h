@@ -24,6 +24,14 @@ protected:
                 create_table_file(path, file.layout);
         host.system.relations_available = true;
         station.goZUR = &panel;
+        // The query object reads the establishment's settings itself.
+        host.system.f_id = 3;
+        const QString settings_path = file(join_path(host.system.cfn_dataroot, "016\\free\\NastLirn.dbf"));
+        make_folder(QFileInfo{settings_path}.absolutePath());
+        using namespace fields;
+        create_table_file(settings_path, Layout{integer("f_id"), text("OrgId", 5), text("ClientId", 10),
+                                                text("Certificat", 60), text("p_korvel", 5), integer("p_flags")})
+            .append({{"f_id", 3}, {"OrgId", "20417"}, {"ClientId", "A1"}, {"Certificat", certificate_name}});
     }
 
     /// The maker's VINs begin with "TFK".

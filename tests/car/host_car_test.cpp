@@ -26,8 +26,8 @@ TEST(CarAttributes, FollowTheBrandLetter)
         bool model_key;
         bool gearbox;
     } cases[] = {
-        {16, {}, "C", false, true},    {18, {}, "S", true, false},  {10, {}, "V", true, false},
-        {10, "N1", "N", true, false},  {10, "", "V", true, false},  {17, {}, "A", true, false},
+        {16, {}, "C", false, true},   {18, {}, "S", true, false}, {10, {}, "V", true, false},
+        {10, "N1", "N", true, false}, {10, "", "V", true, false}, {17, {}, "A", true, false},
         {99, {}, "F", false, false},
     };
     for (const auto& c : cases) {
@@ -75,11 +75,16 @@ TEST(CarAttributes, LeaveOutNumbersAndDatesBeyondTheirLimits)
         const char* attribute;
         bool sent;
     } cases[] = {
-        {"V_OBSAH", "599", "EngineDisplacement", false}, {"V_OBSAH", "600", "EngineDisplacement", true},
-        {"V_OBSAH", "8000", "EngineDisplacement", true}, {"V_OBSAH", "8001", "EngineDisplacement", false},
-        {"V_VYKON", "29", "EngineRating", false},        {"V_VYKON", " 500", "EngineRating", true},
-        {"V_MODELR", "1979", "ProductionYear", false},   {"V_MODELR", "2030", "ProductionYear", true},
-        {"V_MODELR", "2031", "ProductionYear", false},   {"V_MODELR", "rok", "ProductionYear", false},
+        {"V_OBSAH", "599", "EngineDisplacement", false},
+        {"V_OBSAH", "600", "EngineDisplacement", true},
+        {"V_OBSAH", "8000", "EngineDisplacement", true},
+        {"V_OBSAH", "8001", "EngineDisplacement", false},
+        {"V_VYKON", "29", "EngineRating", false},
+        {"V_VYKON", " 500", "EngineRating", true},
+        {"V_MODELR", "1979", "ProductionYear", false},
+        {"V_MODELR", "2030", "ProductionYear", true},
+        {"V_MODELR", "2031", "ProductionYear", false},
+        {"V_MODELR", "rok", "ProductionYear", false},
         {"V_STK", today.addDays(-3000), "TechnicalInspectionExpired", true},
         {"V_STK", today.addDays(3001), "TechnicalInspectionExpired", false},
         {"V_EMISE", today.addDays(3000), "EmissionsDate", true},

@@ -107,7 +107,7 @@ Start _assigncartocustomer::begin(const Value& key)
 void _assigncartocustomer::step(int akce)
 {
     if (akce == 1)
-        send_button_->click();
+        cmdAssignCarToCustomer();
 }
 
 bool _assigncartocustomer::nactiobjektvozu()

@@ -97,4 +97,14 @@ void frm_free_getcarset::send()
     ZUR_CarID = table["CarId"].integer();
 }
 
+void open_car_search(Workstation& workstation, const QString& vin)
+{
+    const std::unique_ptr<frm_free_getcarset> window = frm_free_getcarset::create(workstation);
+    if (!window)
+        return;
+    if (!trim(vin).isEmpty())
+        window->preset_vin(vin);
+    window->show_modal();
+}
+
 } // namespace zur

@@ -35,4 +35,8 @@ private:
     ShownTables shown_;
 };
 
+/// The console's way in: the window with `vin` in its entry box, trimmed, when it is not empty; shown modally and
+/// destroyed when it closes, with its result tables. Nothing without a panel.
+void open_car_search(Workstation& workstation, const QString& vin);
+
 } // namespace zur

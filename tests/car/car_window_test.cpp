@@ -65,6 +65,8 @@ TEST_F(CarWindow, PairsAnUnlinkedCarThatZurKnowsAndOffersTheValuesThatDiffer)
         EXPECT_TRUE(shown(window, "cmdInsertCustomer"));
         EXPECT_EQ(text_of(window, "txtModel"), samples::persons_car.model);
         click(window, "cmdV_Model");
+        // A window opened above this one closes the detail it had asked for; the copy is this window's own.
+        host.tables.close("x_GetCarDetail");
         click(window, "cmdV_Vykon");
         EXPECT_THAT(offered(window), ElementsAre("cmdV_Barva", "cmdV_K_Barva"));
     });
@@ -171,6 +173,22 @@ TEST_F(CarWindow, RefusesToPairARecordThatCarriesAnotherVinAndOffersToSend)
     EXPECT_FALSE(window->Odeslani_OK);
     EXPECT_TRUE(shown(*window, "cmdInsertUpdateCar"));
     EXPECT_EQ(car(other)["V_KEY"].trimmed(), "");
+}
+
+TEST_F(CarWindow, OpensTheQueriesAndThePrepaidServicesOfItsCar)
+{
+    const int id = add_car({{"V_KEY", QString::number(samples::persons_car.id)}});
+    user.on("_insertupdatecar", [&](Window& window) {
+        for (const char* button : {"cmdGetCarDetail", "cmdCarPriceDetail", "cmdCarDescriptionSet", "cmdCarOrderInfoSet",
+                                   "cmdgetprepaidservicebusinesscase"})
+            click(window, button);
+    });
+    synchronised(id, false);
+
+    EXPECT_THAT(user.windows(),
+                testing::IsSupersetOf({"frm_getcardetail", "frm_getcarpricedetail", "frm_getcardescriptionset",
+                                       "frm_getcarorderinfoset", "frm_getprepaidservicebusinesscase"}));
+    EXPECT_EQ(sent("GetCarPriceDetail", "Zur:CarPriceDetail", "VIN"), samples::persons_car.vin);
 }
 
 TEST_F(CarWindow, RefusesAKeyThatIsNoNumberOrACarWithoutVin)

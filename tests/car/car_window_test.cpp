@@ -162,6 +162,18 @@ TEST_F(CarWindow, TakesOnlyTheRowsOfItsOwnReply)
     EXPECT_EQ(sent("InsertUpdateCar", "Zur:CarDetailSet", "CarId"), QString::number(samples::persons_car.id));
 }
 
+TEST_F(CarWindow, ReportsAFailedTransportByItsNumber)
+{
+    const int id = add_car({});
+    service.stop();
+
+    const auto window = synchronised(id);
+
+    EXPECT_FALSE(window->Odeslani_OK);
+    EXPECT_EQ(window->ErrCode, 1429);
+    EXPECT_EQ(car(id)["V_KEY"].trimmed(), "");
+}
+
 TEST_F(CarWindow, RefusesToPairARecordThatCarriesAnotherVinAndOffersToSend)
 {
     const int other = add_car({{"V_VIN", "TFKCD34S8P0058331"}});

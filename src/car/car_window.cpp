@@ -159,11 +159,6 @@ _insertupdatecar::_insertupdatecar(Workstation& workstation, const Connection& p
     const QPixmap zur = zur_logo(workstation.host).scaledToHeight(16, Qt::SmoothTransformation);
 
     const std::vector<LayoutItems> rows{
-        {label("lblV_ID", [this] { return QString::number(shown_V_ID_); })
-             .bold()
-             .tip("Číslo vozidla v Dunelu")
-             .caption("Dunel"),
-         heading("ZUR")},
         {box("txtVIN_Dunel", this->VIN).read_only().width(20).colour(vin_colour).caption("VIN"),
          from_set("txtVin", "VIN").width(20).colour(vin_colour)},
         {box("txtCarID_Dunel", ZUR_CarID).read_only().colour(car_id_colour).caption("ZUR ID V"),
@@ -185,7 +180,6 @@ _insertupdatecar::_insertupdatecar(Workstation& workstation, const Connection& p
         {host("txtV_STK", "V_STK").caption("Platnost"), from_set("txtTIE", "TIE"), copy_button("cmdV_STK")},
     };
     const std::vector<LayoutItems> detail_rows{
-        {heading("Dunel").caption(" "), heading("ZUR")},
         {label(" ").caption("Technická"), from_detail("txtTIL", "TIL")},
         {host("txtV_Emise", "V_EMISE").caption("Emise"), from_detail("txtEmiDat", "EmiDat"), copy_button("cmdV_Emise")},
         {host("txtV_proved", "V_PROVED").caption("Motor"),
@@ -212,8 +206,9 @@ _insertupdatecar::_insertupdatecar(Workstation& workstation, const Connection& p
     const auto has_car_id = [this] { return ZUR_CarID != 0; };
     set_body(frame_body(
         Column{
-            Row{Group{"Vozidlo", Cells{rows}}, Group{"Karta vozidla v ZUR", Cells{detail_rows}}},
-            Row{cmdInsertUpdateCar_, cmdOdpojit_, cmdInsertCustomer_, Stretch{},
+            Row{Group{"Vozidlo: Dunel a ZUR", Cells{rows}}, Group{"Karta vozidla: Dunel a ZUR", Cells{detail_rows}}},
+            Row{label("Vozidlo v Dunelu:"), label("lblV_ID", [this] { return QString::number(shown_V_ID_); }).bold(),
+                cmdInsertUpdateCar_, cmdOdpojit_, cmdInsertCustomer_, Stretch{},
                 button("cmdGetCustomerToCar", "Vlastník vozidla", [this] { open_customers(); })
                     .enabled_when(has_car_id),
                 button("cmdGetCarDetail", "Karta vozidla", [this] { look_up(CarLookUp::detail); })

@@ -535,6 +535,23 @@ void PanelBase::_after_cancel_change_location(const CarLocation& location)
     queue_and_send();
 }
 
+void PanelBase::edit_car()
+{
+    send_through<_insertupdatecar>(V_ID, {}, [this](_insertupdatecar& window) {
+        ZUR_CarID = window.ZUR_CarID;
+        ZUR_CustID = window.ZUR_CustId;
+    });
+}
+
+void PanelBase::ass_c_c()
+{
+    // The hook of the same name hides the window's class here.
+    send_through<zur::_assigncartocustomer>(V_ID, {}, [this](zur::_assigncartocustomer& window) {
+        ZUR_CarID = window.ZUR_CarID;
+        ZUR_CustID = window.ZUR_CustId;
+    });
+}
+
 void PanelBase::updatecarlocation()
 {
     send_through<_updatecarlocation>(AddParam);

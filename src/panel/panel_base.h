@@ -3,6 +3,8 @@
 // What the host panel and the fleet panel share: the establishment's settings, the certificate test, the queue rows
 // with their context, and the one way in which a queued row is sent.
 
+#include "car/assignment_window.h"
+#include "car/car_window.h"
 #include "car/location_windows.h"
 #include "helpers/used_cursor.h"
 #include "panel/queue.h"
@@ -143,6 +145,11 @@ public:
     void _after_cancel_change_location(const CarLocation& location);
 
     // The send methods of the service codes, on the context's row.
+
+    /// "IUV": `_insertupdatecar` with the host car id; takes the ZUR car id that it hands back.
+    void edit_car();
+    /// "ACC": `_assigncartocustomer` with the host car id.
+    void ass_c_c();
 
     /// "UCL": `_updatecarlocation` with the payload.
     void updatecarlocation();

@@ -82,14 +82,14 @@ Attempt after_failure(Attempt before, qint64 ErrorCode)
 std::vector<ServiceCode> service_codes()
 {
     using namespace case_kinds;
-    // The send methods of the codes are joined in here as they are built. The hooks of "IUC", "IUV" and "ACC" queue
-    // their rows already; until the customer and car senders come, a send of such a row counts a failed attempt.
+    // The send methods of the codes are joined in here as they are built. The hook of "IUC" queues its rows already;
+    // until the customer sender comes, a send of such a row counts a failed attempt.
     const auto location_update = &PanelBase::updatecarlocation;
     const auto location_cancel = &PanelBase::cancelupdatecarlocation;
     return {
         {"IUC", "InsertUpdateCustomer", {}, {}},
-        {"IUV", "InsertUpdateCar", {}, {}},
-        {"ACC", "AssignCarToCustomer", {}, {}},
+        {"IUV", "InsertUpdateCar", {}, &PanelBase::edit_car},
+        {"ACC", "AssignCarToCustomer", {}, &PanelBase::ass_c_c},
         {"IB3", R"(InsertBussinesCase "3")", order, {}},
         {"DB3", R"(DeleteBussinesCase "3")", order, {}},
         {"IB0", R"(InsertBussinesCase "0")", newcar, {}},

@@ -203,6 +203,19 @@ TEST_F(CarWindow, OpensTheQueriesAndThePrepaidServicesOfItsCar)
     EXPECT_EQ(sent("GetCarPriceDetail", "Zur:CarPriceDetail", "VIN"), samples::persons_car.vin);
 }
 
+TEST_F(CarWindow, OpensFromTheEntryProcedureOnTheVinOfTheHost)
+{
+    const int id = add_car({});
+    EXPECT_TRUE(vytvor_frm_cdbcar(station, "TEST"));
+    EXPECT_FALSE(vytvor_frm_cdbcar(station, 7, id));
+    EXPECT_THAT(user.windows(), IsEmpty());
+
+    EXPECT_TRUE(vytvor_frm_cdbcar(station, QString{samples::persons_car.vin}, id));
+    EXPECT_THAT(user.windows(), testing::Contains("_insertupdatecar"));
+    // The look-up paired the car.
+    EXPECT_EQ(car(id)["V_KEY"].trimmed(), QString::number(samples::persons_car.id));
+}
+
 TEST_F(CarWindow, RefusesAKeyThatIsNoNumberOrACarWithoutVin)
 {
     const int without_vin = add_car({{"V_VIN", ""}});

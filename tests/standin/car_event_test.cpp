@@ -71,10 +71,10 @@ TEST_F(CarEvent, ASavedCarReachesZurAndTakesItsZurId)
     ASSERT_TRUE(service.waitForReadyRead(10000)) << service.readAllStandardError().toStdString();
     ASSERT_THAT(service.readLine().toStdString(), testing::HasSubstr("listening"));
 
-    ASSERT_THAT(call({"_after_edit_car=1"}), SizeIs(1));
+    ASSERT_THAT(call({"_after_edit_car=1", "_assigncartocustomer=1"}), SizeIs(2));
 
     const Table rows = table(table_paths::queue);
-    ASSERT_EQ(rows.count(), 1);
+    ASSERT_EQ(rows.count(), 2);
     const TableRow row = rows.row(1);
     EXPECT_EQ(row["Sluzba"].trimmed(), "IUV");
     EXPECT_EQ(row["V_ID"].integer(), sample::car);
@@ -85,6 +85,13 @@ TEST_F(CarEvent, ASavedCarReachesZurAndTakesItsZurId)
     const std::optional<TableRow> car = table(table_paths::cars).find("V_ID", sample::car);
     ASSERT_TRUE(car);
     EXPECT_EQ((*car)["V_KEY"].trimmed(), QString::number(samples::persons_car.id));
+
+    // Her holder is not linked to ZUR yet, so the assignment waits for her.
+    const TableRow assignment = rows.row(2);
+    EXPECT_EQ(assignment["Sluzba"].trimmed(), "ACC");
+    EXPECT_FALSE(assignment["isOK"].logical());
+    EXPECT_EQ(assignment["ErrorCode"].integer(), -96);
+    EXPECT_EQ(assignment["ErrorMess"].trimmed(), "Není identifikován držitel");
 }
 
 } // namespace

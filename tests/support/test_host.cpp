@@ -48,4 +48,15 @@ TestHost::TestHost(const QString& root) : folder{root.isEmpty() ? QString{} : jo
         make_folder(native_path(made));
 }
 
+std::unique_ptr<PrintDialog> TestHost::frm_PrnDialog(const Table& rows, const QString& report, const QString& title)
+{
+    struct Dialog final : PrintDialog {
+        void show_modal() override {}
+    };
+    if (!has_print_dialog)
+        return nullptr;
+    printed.push_back({rows.records(), report, title});
+    return std::make_unique<Dialog>();
+}
+
 } // namespace zur

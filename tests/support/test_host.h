@@ -74,6 +74,9 @@ public:
     QString working_folder() const override { return folder; }
     QWidget& main_screen() override { return screen; }
     QWidget* goAutoDunel() override { return own_panel; }
+    std::optional<qint64> goip_skl_id() override { return skl_id; }
+    /// Records what it was made with, and closes as soon as it is shown.
+    std::unique_ptr<PrintDialog> frm_PrnDialog(const Table& rows, const QString& report, const QString& title) override;
 
     System system;
     Texts language;
@@ -84,6 +87,17 @@ public:
     QString folder;
     QWidget screen;
     QWidget* own_panel = nullptr;
+    /// The showroom's warehouse of `goip`; nothing for a host without it.
+    std::optional<qint64> skl_id;
+
+    /// One print dialog that was shown.
+    struct Print {
+        std::vector<Record> rows;
+        QString report;
+        QString title;
+    };
+    std::vector<Print> printed;
+    bool has_print_dialog = true;
 };
 
 inline bool operator==(const Ws_log& a, const Ws_log& b)

@@ -221,6 +221,10 @@ TEST_F(CarWindow, RefusesAKeyThatIsNoNumberOrACarWithoutVin)
     const int without_vin = add_car({{"V_VIN", ""}});
     auto window = _insertupdatecar::create(station);
     EXPECT_FALSE(window->DO("1"));
+    EXPECT_FALSE(window->DO(0));
+    EXPECT_EQ(window->ErrCode, -98);
+    EXPECT_EQ(window->ErrMessage, "Nenačten objekt vozidla");
+    window = _insertupdatecar::create(station);
     EXPECT_FALSE(window->DO(77));
     EXPECT_EQ(window->ErrCode, -97);
     EXPECT_FALSE(window->DO(without_vin));

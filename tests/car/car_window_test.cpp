@@ -190,9 +190,10 @@ TEST_F(CarWindow, RefusesToPairARecordThatCarriesAnotherVinAndOffersToSend)
 TEST_F(CarWindow, OpensTheQueriesAndThePrepaidServicesOfItsCar)
 {
     const int id = add_car({{"V_KEY", QString::number(samples::persons_car.id)}});
+    host.has_packet_list = true;
     user.on("_insertupdatecar", [&](Window& window) {
         for (const char* button : {"cmdGetCarDetail", "cmdCarPriceDetail", "cmdCarDescriptionSet", "cmdCarOrderInfoSet",
-                                   "cmdgetprepaidservicebusinesscase"})
+                                   "cmdgetprepaidservicebusinesscase", "cmdPakety"})
             click(window, button);
     });
     synchronised(id, false);
@@ -201,6 +202,8 @@ TEST_F(CarWindow, OpensTheQueriesAndThePrepaidServicesOfItsCar)
                 testing::IsSupersetOf({"frm_getcardetail", "frm_getcarpricedetail", "frm_getcardescriptionset",
                                        "frm_getcarorderinfoset", "frm_getprepaidservicebusinesscase"}));
     EXPECT_EQ(sent("GetCarPriceDetail", "Zur:CarPriceDetail", "VIN"), samples::persons_car.vin);
+    ASSERT_EQ(host.package_lists.size(), 1u);
+    EXPECT_EQ(host.package_lists[0].vin, samples::persons_car.vin);
 }
 
 TEST_F(CarWindow, OpensFromTheEntryProcedureOnTheVinOfTheHost)

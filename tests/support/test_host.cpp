@@ -26,7 +26,24 @@ private:
     const std::map<qint64, qint64>& ids_;
 };
 
+class PacketList final : public ServicePacketList {
+public:
+    explicit PacketList(std::vector<PackageListQuery>& queries) : queries_{queries} {}
+
+    void _get_package_list(const PackageListQuery& parameters) override { queries_.push_back(parameters); }
+
+private:
+    std::vector<PackageListQuery>& queries_;
+};
+
 } // namespace
+
+std::unique_ptr<ServicePacketList> TestHost::fep_pakety_016()
+{
+    if (!has_packet_list)
+        return nullptr;
+    return std::make_unique<PacketList>(package_lists);
+}
 
 std::unique_ptr<CustomerRelations> TestHost::System::zakaznik_hodnoty()
 {

@@ -1,6 +1,7 @@
 #include "car/car_window.h"
 
-#include "car/customer_windows.h"
+#include "customer/popup_window.h"
+#include "customer/sync_window.h"
 #include "helpers/escaping.h"
 #include "helpers/logos.h"
 #include "platform/core/decimal.h"
@@ -564,14 +565,17 @@ void _insertupdatecar::look_up(CarLookUp kind)
 void _insertupdatecar::open_holder()
 {
     shape_on();
-    open_holder_window(workstation, V_Z_ID);
+    // Modal, and interactive: it returns when the user has left it.
+    if (const std::unique_ptr<_insertupdatecustomer> window = _insertupdatecustomer::create(workstation))
+        window->DO(V_Z_ID);
     shape_off();
 }
 
 void _insertupdatecar::open_customers()
 {
     shape_on();
-    open_customers_of_car(workstation, ZUR_CarID);
+    if (const std::unique_ptr<frm_getcustomertocar> window = frm_getcustomertocar::create(workstation, ZUR_CarID))
+        window->show_modal();
     shape_off();
 }
 

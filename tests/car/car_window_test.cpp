@@ -1,4 +1,5 @@
 #include "car/car_window.h"
+#include "customer/sync_window.h"
 #include "tests/car/car_fixture.h"
 
 namespace zur {
@@ -204,6 +205,24 @@ TEST_F(CarWindow, OpensTheQueriesAndThePrepaidServicesOfItsCar)
     EXPECT_EQ(sent("GetCarPriceDetail", "Zur:CarPriceDetail", "VIN"), samples::persons_car.vin);
     ASSERT_EQ(host.package_lists.size(), 1u);
     EXPECT_EQ(host.package_lists[0].vin, samples::persons_car.vin);
+}
+
+TEST_F(CarWindow, OpensTheHoldersWindowAndTheCustomersOfTheZurCar)
+{
+    const int id = add_car({{"V_Z_ID", 0}});
+    std::vector<qint64> customer_ids;
+    user.on("_insertupdatecustomer",
+            [&](Window& window) { customer_ids.push_back(dynamic_cast<_insertupdatecustomer&>(window).Z_ID); });
+    user.on("_insertupdatecar", [&](Window& window) {
+        ASSERT_TRUE(shown(window, "cmdInsertCustomer"));
+        click(window, "cmdInsertCustomer");
+        click(window, "cmdGetCustomerToCar");
+    });
+    synchronised(id, false);
+
+    EXPECT_THAT(customer_ids, ElementsAre(0));
+    EXPECT_THAT(user.windows(), testing::Contains("frm_getcustomertocar"));
+    EXPECT_THAT(service.received("GetCustomerToCar"), testing::SizeIs(1));
 }
 
 TEST_F(CarWindow, OpensFromTheEntryProcedureOnTheVinOfTheHost)

@@ -17,4 +17,16 @@ TestHost::TestHost(const QString& root) : folder{root.isEmpty() ? QString{} : jo
         make_folder(native_path(made));
 }
 
+std::unique_ptr<ServicePacketList> TestHost::fep_pakety_016()
+{
+    struct Recorder final : ServicePacketList {
+        explicit Recorder(std::vector<PackageListQuery>& queries) : queries{queries} {}
+        void _get_package_list(const PackageListQuery& parameters) override { queries.push_back(parameters); }
+        std::vector<PackageListQuery>& queries;
+    };
+    if (!has_packet_list)
+        return nullptr;
+    return std::make_unique<Recorder>(package_lists);
+}
+
 } // namespace zur

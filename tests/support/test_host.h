@@ -68,6 +68,8 @@ public:
     QString working_folder() const override { return folder; }
     QWidget& main_screen() override { return screen; }
     QWidget* goAutoDunel() override { return own_panel; }
+    /// Records each query in `package_lists`, while `has_packet_list` says that the host has the brand module.
+    std::unique_ptr<ServicePacketList> fep_pakety_016() override;
 
     System system;
     Texts language;
@@ -78,6 +80,8 @@ public:
     QString folder;
     QWidget screen;
     QWidget* own_panel = nullptr;
+    bool has_packet_list = false;
+    std::vector<PackageListQuery> package_lists;
 };
 
 inline bool operator==(const Ws_log& a, const Ws_log& b)

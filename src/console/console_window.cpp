@@ -122,26 +122,29 @@ frm_all_zur::~frm_all_zur()
 LayoutItem frm_all_zur::customer_and_car_page()
 {
     const QString synchro_tip = "Zobrazení údajů zákazníka " + QString::number(Z_ID) + " a porovnání s údaji v ZUR";
-    return Column{
-        Row{
-            Column{
-                button("cmdGetCustomerSet", "Dotaz za zákazníka", [this] { cmdGetCustomerSet(); })
-                    .tip("GetCustomerSet"),
-                button("cmdPorovnat", "Synchro nizace", [this] { cmdPorovnat(); })
-                    .tip(Z_ID != 0 ? synchro_tip : QString{})
-                    .enabled_when([this] { return Z_ID != 0; }),
-                Stretch{},
-            },
-            Column{
-                button("cmdGetCarSet", "Dotaz za vozidlo", [this] { cmdGetCarSet(); }),
-                button("cmdPakety", "Dotaz za pakety", [this] { cmdPakety(); }),
-                button("Command1", "Předplacený servis", [this] { Command1(); }),
-                button("cmdConfig", "Konfigurace vozidla", [this] { cmdConfig(); }),
-                Stretch{},
-            },
-            Stretch{},
-        },
-        Stretch{},
+    return Row{
+        Group{"Zákazník",
+              Column{
+                  button("cmdGetCustomerSet", "Dotaz za zákazníka", [this] { cmdGetCustomerSet(); })
+                      .tip("GetCustomerSet")
+                      .enabled_when([this] { return windows_.customer_search != nullptr; }),
+                  button("cmdPorovnat", "Synchro nizace", [this] { cmdPorovnat(); })
+                      .tip(Z_ID != 0 ? synchro_tip : QString{})
+                      .enabled_when([this] { return Z_ID != 0 && windows_.customer_view != nullptr; }),
+                  Stretch{},
+              }}
+            .named("grpZakaznik"),
+        Group{"Vozidlo",
+              Column{
+                  button("cmdGetCarSet", "Dotaz za vozidlo", [this] { cmdGetCarSet(); }).enabled_when([this] {
+                      return windows_.car_search != nullptr;
+                  }),
+                  button("cmdPakety", "Dotaz za pakety", [this] { cmdPakety(); }),
+                  button("Command1", "Předplacený servis", [this] { Command1(); }),
+                  button("cmdConfig", "Konfigurace vozidla", [this] { cmdConfig(); }),
+                  Stretch{},
+              }}
+            .named("grpVozidlo"),
     };
 }
 

@@ -34,7 +34,7 @@ ConnectionSettings connection_settings(const Workstation& workstation);
 
 /// How the console opens the customer search, the car search and the view of one host customer beside its ZUR link,
 /// whose windows belong to the customer and car layers. Each opens its window modally and returns when it has closed;
-/// a window that will not open is passed over.
+/// a window that will not open is passed over. The button of a window that the console was not given stays disabled.
 struct CustomerAndCarWindows {
     /// `frm_free_getcustomerset` with empty criteria, offering no "Převzít".
     std::function<void(Workstation&)> customer_search;

@@ -246,18 +246,21 @@ TEST_F(Console, ADoubleClickOnTheSettingsFillsTheStockCodesAndTheConsoleClosesWh
     EXPECT_EQ(host.tables.selected_alias(), "c_hostova");
 }
 
-TEST_F(Console, OpensOnThePageOfTheReferenceDataWhenAskedForPageTwo)
+TEST_F(Console, OpensOnThePageOfTheReferenceDataWhenAskedForPageTwoAndMarksTestMode)
 {
-    QStringList pages;
-    const auto note_page = [&](Window& shown) {
-        pages << shown.findChild<QTabWidget*>("Pageframe1")
-                     ->tabText(shown.findChild<QTabWidget*>("Pageframe1")->currentIndex());
+    QStringList seen;
+    const auto note = [&](Window& shown) {
+        const auto* pages = shown.findChild<QTabWidget*>("Pageframe1");
+        const bool marked = shown.findChild<QLabel*>("lblTest")->isVisibleTo(&shown);
+        seen << pages->tabText(pages->currentIndex()) + (marked ? " TESTOVACÍ SERVER" : "");
     };
     for (const int page : {2, 1, 3}) {
-        user.on("frm_all_zur", note_page);
+        host.system.ZUR_TEST = page == 3;
+        user.on("frm_all_zur", note);
         open_console(workstation, page);
     }
-    EXPECT_THAT(pages, ElementsAre("Servisní služby, číselníky", "Zákazník, Vozidlo", "Zákazník, Vozidlo"));
+    EXPECT_THAT(seen,
+                ElementsAre("Servisní služby, číselníky", "Zákazník, Vozidlo", "Zákazník, Vozidlo TESTOVACÍ SERVER"));
     EXPECT_THAT(user.unmet(), IsEmpty());
 }
 

@@ -1,0 +1,146 @@
+#include "devtools/windows/configuration_windows.h"
+#include "devtools/windows/customer_layout.h"
+#include "tests/queries/query_fixture.h"
+
+#include <QGroupBox>
+#include <QTableView>
+
+namespace zur {
+namespace {
+
+using standin::Port;
+
+using ConfigurationVariantTest = QueryTest;
+
+int lines(const QWidget& window)
+{
+    return window.findChild<QTableView*>("grdResult")->model()->rowCount();
+}
+
+void type(const QWidget& window, const QString& text)
+{
+    // Typed keys would be ASCII only.
+    window.findChild<QLineEdit*>("txtInput")->setText(text);
+}
+
+TEST_F(ConfigurationVariantTest, InTestModeOnlyTheComponentLibrarysSearchAsksProduction)
+{
+    host.system.ZUR_TEST = true;
+    panel.endpoints = Endpoints::test(workstation.settings);
+    struct Case {
+        ConfigurationVariant variant;
+        QString button;
+        Port port;
+        QString path;
+    };
+    const Case cases[] = {
+        {ConfigurationVariant::component_library, "cmdById", Port::production, "/was90ssl/zur/cdbservlet"},
+        {ConfigurationVariant::component_library, "cmdByName", Port::production, "/zur/cdbservice"},
+        {ConfigurationVariant::test_library, "cmdById", Port::test, "/zur/cdbservlet"},
+        {ConfigurationVariant::test_library, "cmdByName", Port::test, "/zur/cdbservlet"},
+    };
+    for (const Case& wanted : cases) {
+        std::unique_ptr<ConfigurationSearchWindow> window;
+        if (wanted.variant == ConfigurationVariant::component_library)
+            window = frm_test_getconfigorcommissionset::create(workstation);
+        else
+            window = mek_test::frm_getconfigorcommissionset::create(workstation);
+        ASSERT_TRUE(window);
+        user.on(window->objectName(), [&](Window& shown) { click(shown, wanted.button); });
+        window->show_modal();
+        const standin::Received received = service.last("GetConfigOrCommissionSet");
+        EXPECT_EQ(received.port, wanted.port) << wanted.path.toStdString();
+        EXPECT_EQ(received.path, wanted.path);
+        EXPECT_TRUE(host.system.ZUR_TEST);
+    }
+}
+
+TEST_F(ConfigurationVariantTest, SearchesByIdByNameAndByCriteriaAndKeepTheRowsOfAFailedSearch)
+{
+    clock.set(DateTime{2025, 1, 1, 7, 0, 0});
+    auto window = frm_test_getconfigorcommissionset::create(workstation);
+    ASSERT_TRUE(window);
+    const auto attribute = [&](const QString& name) {
+        return sent("GetConfigOrCommissionSet", "Zur:ConfigOrCommissionSet", name);
+    };
+    user.on("frm_test_getconfigorcommissionset", [&](Window& shown) {
+        type(shown, QString{"  "} + samples::configuration_id + " ");
+        click(shown, "cmdById");
+        EXPECT_EQ(attribute("IDConfiguration"), samples::configuration_id);
+        EXPECT_EQ(attribute("CustName"), "");
+        EXPECT_EQ(attribute("DateConfigFrom"), "");
+        EXPECT_EQ(attribute("CommissionBID"), "260");
+        EXPECT_EQ(sent("GetConfigOrCommissionSet", "Zur:InData", "Count"), "1");
+        EXPECT_EQ(lines(shown), 1);
+
+        // Nothing found: the rows of the search before stay, under the new result.
+        type(shown, "Novák & \"syn\" <s.r.o.>");
+        click(shown, "cmdByName");
+        EXPECT_EQ(attribute("CustName"), "Novák & \"syn\" <s.r.o.>");
+        EXPECT_EQ(attribute("IDConfiguration"), "");
+        EXPECT_EQ(attribute("DateConfigFrom"), "2025-01-01");
+        EXPECT_EQ(attribute("DateConfigTo"), "2025-01-01");
+        EXPECT_EQ(label_of(shown, "lblMessage"), "Konfigurace nebyla nalezena");
+        EXPECT_EQ(lines(shown), 1);
+
+        type(shown, "");
+        click(shown, "cmdById");
+        EXPECT_TRUE(carries("GetConfigOrCommissionSet", "Zur:ConfigOrCommissionSet", "IDConfiguration"));
+        EXPECT_EQ(attribute("IDConfiguration"), "");
+    });
+    window->show_modal();
+
+    window->search_by_name(ConfigurationCriteria{.IDConfiguration = "K1",
+                                                 .CustName = "Dvořák",
+                                                 .DateConfigFrom = "2024-02-01",
+                                                 .DateConfigTo = "2024-03-01",
+                                                 .CommissionYear = "2024",
+                                                 .CommissionId = "310458",
+                                                 .CustId = "700101"});
+    EXPECT_EQ(attribute("IDConfiguration"), "K1");
+    EXPECT_EQ(attribute("CustName"), "Dvořák");
+    EXPECT_EQ(attribute("DateConfigTo"), "2024-03-01");
+    EXPECT_EQ(attribute("CommissionYear"), "2024");
+    EXPECT_EQ(attribute("CommissionId"), "310458");
+    EXPECT_EQ(attribute("CustId"), "700101");
+    window.reset();
+    EXPECT_FALSE(host.tables.is_open("x_GetConfigCommissSet"));
+}
+
+TEST_F(ConfigurationVariantTest, TheTestLibrarysSearchNeedsTheHostPanel)
+{
+    workstation.goZUR = nullptr;
+    workstation.goZURFleet = &panel;
+    EXPECT_FALSE(mek_test::frm_getconfigorcommissionset::create(workstation));
+    EXPECT_TRUE(frm_test_getconfigorcommissionset::create(workstation));
+    workstation.goZURFleet = nullptr;
+    EXPECT_FALSE(frm_test_getconfigorcommissionset::create(workstation));
+}
+
+TEST_F(ConfigurationVariantTest, TheCustomerLayoutCopyShowsOnlyItsTitlesAndKonec)
+{
+    _insert_customer_from_cdbx set{workstation};
+    for (int shown = 0; shown < 2; ++shown) {
+        user.on("Form1", [&](Window& form) {
+            EXPECT_EQ(form.windowTitle(), "Form1");
+            for (auto* panel : form.findChildren<QGroupBox*>())
+                EXPECT_FALSE(panel->isVisible()) << panel->objectName().toStdString();
+            QStringList buttons;
+            for (auto* button : form.findChildren<QPushButton*>()) {
+                if (button->isVisible())
+                    buttons << button->objectName();
+            }
+            EXPECT_EQ(buttons, QStringList{"cmdKonec"});
+            EXPECT_TRUE(find<QLabel>(form, "Clabel10").isVisible());
+            EXPECT_FALSE(find<QLabel>(form, "lblTest").isVisible());
+            QTest::keyClick(&form, Qt::Key_Return);
+            QTest::keyClick(&form, Qt::Key_Space);
+        });
+        set.Form1.show_modal();
+        EXPECT_FALSE(set.Form1.isVisible());
+    }
+    EXPECT_THAT(service.received(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace zur

@@ -78,7 +78,8 @@ LocationWindow::LocationWindow(Workstation& workstation, const Connection& panel
       send_button{button(kind.send_button, "Odeslat", [this] { send_location(); })},
       kind_{kind}
 {
-    set_body(frame_body(Row{heading(kind.operation->name), Stretch{}}, {send_button}));
+    // Nothing of its own to show: the caption says what it sends, the message line how it went.
+    set_body(frame_body({}, {send_button}));
 }
 
 bool LocationWindow::vytvorobjekt()

@@ -488,4 +488,86 @@ bool PanelBase::send_row(const ServiceCode& code)
     return true;
 }
 
+void PanelBase::take_event(const QString& code, qint64 z_id, qint64 v_id, const QString& payload)
+{
+    _after_reset_param_all();
+    Sluzba = code;
+    Z_ID = z_id;
+    V_ID = v_id;
+    AddParam = payload;
+    Radek = 0;
+}
+
+void PanelBase::_after_edit_custcards(qint64 z_id)
+{
+    take_event("IUC", z_id, 0);
+    if (z_id != 0)
+        queue_and_send(true);
+    _after_reset_param_all();
+}
+
+void PanelBase::_after_edit_car(qint64 v_id)
+{
+    take_event("IUV", 0, v_id);
+    if (v_id != 0)
+        queue_and_send();
+    _after_reset_param_all();
+}
+
+void PanelBase::_assigncartocustomer(qint64 v_id)
+{
+    take_event("ACC", 0, v_id);
+    if (v_id != 0)
+        queue_and_send();
+    _after_reset_param_all();
+}
+
+void PanelBase::_after_change_location(const CarLocation& location)
+{
+    // The stamp is the day of the event, whatever the host's object says.
+    take_event("UCL", 0, location.v_id, location_payload(location, workstation.clock.today()));
+    queue_and_send();
+}
+
+void PanelBase::_after_cancel_change_location(const CarLocation& location)
+{
+    take_event("CCL", 0, location.v_id, location_payload(location, workstation.clock.today()));
+    queue_and_send();
+}
+
+void PanelBase::updatecarlocation()
+{
+    send_through<_updatecarlocation>(AddParam);
+}
+
+void PanelBase::cancelupdatecarlocation()
+{
+    send_through<_cancelupdatecarlocation>(AddParam);
+}
+
+void PanelBase::_umele_ucl()
+{
+    std::unique_ptr<_updatecarlocation> window;
+    const std::optional<Error> error = guarded([&] {
+        const CarLocation car{.v_id = V_ID, .VIN = VIN, .carid = 0, .bidnew = BID, .actionid = 0};
+        AddParam = location_payload(car, workstation.clock.today().addDays(-1));
+        window = _updatecarlocation::create(workstation);
+    });
+    if (error) {
+        ErrorCode = error->number;
+        ErrorMessage = error->message;
+    }
+    if (window) {
+        window->Automat = true;
+        window->DO(AddParam);
+        if (!window->Odeslani_OK) {
+            ErrorCode = window->ErrCode;
+            ErrorMessage = window->ErrMessage;
+        }
+        window.reset();
+    }
+    Odeslani_ok = false;
+    AddParam.clear();
+}
+
 } // namespace zur

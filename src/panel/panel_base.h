@@ -3,8 +3,10 @@
 // What the host panel and the fleet panel share: the establishment's settings, the certificate test, the queue rows
 // with their context, and the one way in which a queued row is sent.
 
+#include "car/location_windows.h"
 #include "helpers/used_cursor.h"
 #include "panel/queue.h"
+#include "platform/core/error.h"
 #include "workstation/workstation.h"
 
 #include <QWidget>
@@ -127,6 +129,38 @@ public:
     /// With the queue open: how many rows are not finished.
     int count_unfinished() const;
 
+    // The host's hooks. Each writes its event as a queue row and sends it at once; none returns anything.
+
+    /// A customer card was saved: "IUC", sent with the customer window kept up after a failed send. Nothing for 0.
+    void _after_edit_custcards(qint64 z_id);
+    /// A car was saved: "IUV". Nothing for 0.
+    void _after_edit_car(qint64 v_id);
+    /// A car is to be assigned to its holder and leasing company: "ACC". Nothing for 0.
+    void _assigncartocustomer(qint64 v_id);
+    /// A car changed location: "UCL", whose payload carries today as its stamp. Also for a vehicle id of 0.
+    void _after_change_location(const CarLocation& location);
+    /// A location change was withdrawn: "CCL", as `_after_change_location`.
+    void _after_cancel_change_location(const CarLocation& location);
+
+    // The send methods of the service codes, on the context's row.
+
+    /// "UCL": `_updatecarlocation` with the payload.
+    void updatecarlocation();
+    /// "CCL" and "CUC": `_cancelupdatecarlocation` with the payload.
+    void cancelupdatecarlocation();
+    /// The artificial location update after ZUR refused a new-car sale with -122: `_updatecarlocation` for `V_ID` and
+    /// `VIN`, dated yesterday, in batch mode. Writes no queue row; leaves the update's failure, or the error that made
+    /// its window, in `ErrorCode` and `ErrorMessage`, and `Odeslani_ok` false.
+    void _umele_ucl();
+
+    /// The caller's side of the sender-window contract, for the send method of a code: makes the window, guarded,
+    /// passes on `Automat` and what `inputs` sets, calls `DO(key)`, takes `ErrCode` and `ErrMessage` and what
+    /// `results` copies, and closes the row when the window reports `Odeslani_OK`, or records a failed attempt. A
+    /// window that cannot be made counts a failed attempt with the error that prevented it, or with the context's.
+    template <typename Sender>
+    void send_through(const Value& key, const std::function<void(Sender&)>& inputs = {},
+                      const std::function<void(Sender&)>& results = {});
+
     /// What every host hook does once it has put its event into the context: writes the row and sends it at once, with
     /// `Automat` on (and `Ukonceni` as given) for the length of the send, or tells the user that the row could not
     /// be written and sends nothing; then clears the context.
@@ -165,6 +199,9 @@ private:
         RowLock lock;
     };
 
+    /// Puts a hook's event into the context, in place of anything left there.
+    void take_event(const QString& code, qint64 z_id, qint64 v_id, const QString& payload = {});
+
     std::optional<SettingsRecord> settings_row();
     std::shared_ptr<SettingsRecord> brand_settings_record();
     bool in_test_mode() const;
@@ -186,6 +223,36 @@ private:
     /// The opening that holds the lock of the row being sent. While it lives, the queue is opened through it.
     std::optional<Claim> claim_;
 };
+
+template <typename Sender>
+void PanelBase::send_through(const Value& key, const std::function<void(Sender&)>& inputs,
+                             const std::function<void(Sender&)>& results)
+{
+    Odeslani_ok = false;
+    std::unique_ptr<Sender> window;
+    if (const std::optional<Error> error = guarded([&] { window = Sender::create(workstation); })) {
+        ErrorCode = error->number;
+        ErrorMessage = error->message;
+    }
+    if (!window) {
+        error_record();
+        return;
+    }
+    window->Automat = Automat;
+    if (inputs)
+        inputs(*window);
+    window->DO(key);
+    ErrorCode = window->ErrCode;
+    ErrorMessage = window->ErrMessage;
+    if (results)
+        results(*window);
+    Odeslani_ok = window->Odeslani_OK;
+    window.reset();
+    if (Odeslani_ok)
+        close_record();
+    else
+        error_record();
+}
 
 /// The host panel's name for the work table of queue rows.
 inline constexpr QStringView snapshot_alias = u"c_ZUR";

@@ -1,5 +1,6 @@
 #include "panel/queue.h"
 
+#include "panel/panel_base.h"
 #include "platform/core/decimal.h"
 
 #include <algorithm>
@@ -81,7 +82,10 @@ Attempt after_failure(Attempt before, qint64 ErrorCode)
 std::vector<ServiceCode> service_codes()
 {
     using namespace case_kinds;
-    // The send methods of the codes are joined in here as they are built.
+    // The send methods of the codes are joined in here as they are built. The hooks of "IUC", "IUV" and "ACC" queue
+    // their rows already; until the customer and car senders come, a send of such a row counts a failed attempt.
+    const auto location_update = &PanelBase::updatecarlocation;
+    const auto location_cancel = &PanelBase::cancelupdatecarlocation;
     return {
         {"IUC", "InsertUpdateCustomer", {}, {}},
         {"IUV", "InsertUpdateCar", {}, {}},
@@ -100,9 +104,9 @@ std::vector<ServiceCode> service_codes()
         {"D13", R"(DBC2 "13 - PUJČOVNA")", rental, {}},
         {"I11", R"(IBC2 "11 - OJETÉ VOZY")", usedcar, {}},
         {"D11", R"(DBC2 "11 - OJETÉ VOZY")", usedcar, {}},
-        {"CUC", "CancelUpdateCarLocation", {}, {}},
-        {"UCL", "UpdateCarLocation", {}, {}},
-        {"CCL", "CancelUpdateCarLocation", {}, {}},
+        {"CUC", "CancelUpdateCarLocation", {}, location_cancel},
+        {"UCL", "UpdateCarLocation", {}, location_update},
+        {"CCL", "CancelUpdateCarLocation", {}, location_cancel},
     };
 }
 

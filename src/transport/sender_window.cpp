@@ -1,5 +1,6 @@
 #include "transport/sender_window.h"
 
+#include "helpers/logos.h"
 #include "platform/core/decimal.h"
 #include "platform/ui/look.h"
 
@@ -16,6 +17,8 @@ SenderWindow::SenderWindow(Workstation& workstation, const Connection& panel, co
       lblChyba{label("lblChyba", [this] { return Chyba; }).wrapped().colour(QColor{151, 0, 0})},
       workstation{workstation}
 {
+    // Wide enough for a message of a few words on one line.
+    setMinimumWidth(420);
     if (!workstation.gokh().ZUR_TEST)
         lblTest->hide();
     lblChyba.visible_when([this] { return !Chyba.isEmpty(); });
@@ -96,7 +99,14 @@ LayoutItem SenderWindow::frame_body(const LayoutItem& own, const LayoutItems& hi
         bottom.push_back(button);
     }
     bottom.push_back(exit_button());
-    return Column{Row{Stretch{}, lblTest}, lblChyba, own, message_line(), Row{bottom}, errors.cntErrors,
+    const Label ours{picture(zur_logo(workstation.host).scaledToHeight(28, Qt::SmoothTransformation))};
+    const Label brand{picture(brand_logo(workstation.host).scaledToHeight(28, Qt::SmoothTransformation))};
+    return Column{Banner{Row{ours, Stretch{}, lblTest, brand}},
+                  lblChyba,
+                  own,
+                  message_line(),
+                  Row{bottom},
+                  errors.cntErrors,
                   warnings.cntVystraha};
 }
 

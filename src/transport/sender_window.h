@@ -118,8 +118,8 @@ protected:
     /// A call that was not asked leaves the results alone.
     void take_result(const Answer& answer);
 
-    /// The frame's controls around the window's own: the test label and the note at the top, the message line, the
-    /// exit button (and `hidden_buttons`, which only the steps press) at the bottom, the error panels last.
+    /// The frame's controls around the window's own: the logos with the test label and the note at the top, the message
+    /// line, the exit button (and `hidden_buttons`, which only the steps press) at the bottom, the error panels last.
     LayoutItem frame_body(const LayoutItem& own, const LayoutItems& hidden_buttons = {});
 
     /// "Konec": selects `OldAlias` again when it is still open, and hides the window.

@@ -89,7 +89,7 @@ Label yielding(Label label)
 
 } // namespace
 
-int web_service_log_id(const QString& operation)
+int _pridel_lisluzba(const QString& operation)
 {
     if (const Operation* known = find_operation(operation))
         return known->log_id;
@@ -234,7 +234,7 @@ int frmkomunik016::dispatch(const QString& operation, const QString& request, co
     rcval.clear();
     rcmsg.clear();
     lcsluzba = operation;
-    lisluzba = web_service_log_id(operation);
+    lisluzba = _pridel_lisluzba(operation);
     lcLogFile = convloguppe(operation);
     shown_server_ = operation;
 

@@ -116,7 +116,7 @@ private:
     Label progress_;
 };
 
-/// `_pridel_lisluzba`: the operation's id in the host's web-service log, whatever the letter case; 0 for none.
-int web_service_log_id(const QString& operation);
+/// "Assign the service log id": the operation's id in the host's web-service log, whatever the letter case; 0 for none.
+int _pridel_lisluzba(const QString& operation);
 
 } // namespace zur

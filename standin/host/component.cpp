@@ -1,5 +1,6 @@
 #include "standin/host/component.h"
 
+#include "entry/zur.h"
 #include "platform/core/text.h"
 
 namespace zur::standin {
@@ -25,8 +26,13 @@ QStringList Steps::names() const
 
 Component component()
 {
-    // Nothing of the component's entry layer stands yet: the host starts nothing, and knows no step.
-    return {.start = [](Workstation&) {}, .steps = {}};
+    Component zur{.start = [](Workstation& workstation) { start(workstation); }, .steps = {}};
+    for (const HostCall& call : host_calls())
+        zur.steps.add(call.name, [run = call.run](Workstation& workstation, const QStringList& arguments) {
+            run(workstation, arguments);
+            return StepResult{};
+        });
+    return zur;
 }
 
 } // namespace zur::standin

@@ -43,8 +43,7 @@ struct Component {
     Steps steps;
 };
 
-/// The component as far as it is built. Its entry layer adds its start-up objects, hooks, query methods and entry
-/// procedures here as they come to be.
+/// The component as a host sees it through its entry header: the start, and every call by name (entry/zur.h).
 Component component();
 
 } // namespace zur::standin

@@ -411,9 +411,11 @@ TEST_F(SampleInstallation, ProgramGivesOneClearLineAndFails)
         EXPECT_TRUE(dunel.waitForFinished());
         return std::pair{dunel.exitCode(), QString::fromUtf8(dunel.readAllStandardError())};
     };
-    const auto [unknown_step, unknown_message] = run({"call", installation().folder(), "--fast", "_refresh"});
+    const auto [unknown_step, unknown_message] = run({"call", installation().folder(), "--fast", "_after_wash_car"});
     EXPECT_NE(unknown_step, 0);
-    EXPECT_EQ(unknown_message, "dunel: no such step: _refresh (known: none yet)\n");
+    EXPECT_THAT(unknown_message.toStdString(), testing::StartsWith("dunel: no such step: _after_wash_car (known: "));
+    EXPECT_THAT(unknown_message.toStdString(), HasSubstr("_after_change_location"));
+    EXPECT_EQ(unknown_message.count('\n'), 1);
 
     const auto [busy, busy_message] = run({"init", installation().folder()});
     EXPECT_NE(busy, 0);

@@ -29,4 +29,15 @@ std::unique_ptr<ServicePacketList> TestHost::fep_pakety_016()
     return std::make_unique<Recorder>(package_lists);
 }
 
+std::unique_ptr<PrintDialog> TestHost::frm_PrnDialog(const Table& rows, const QString& report, const QString& title)
+{
+    struct Dialog final : PrintDialog {
+        void show_modal() override {}
+    };
+    if (!has_print_dialog)
+        return nullptr;
+    printed.push_back({rows.records(), report, title});
+    return std::make_unique<Dialog>();
+}
+
 } // namespace zur

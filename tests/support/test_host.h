@@ -70,6 +70,9 @@ public:
     QWidget* goAutoDunel() override { return own_panel; }
     /// Records each query in `package_lists`, while `has_packet_list` says that the host has the brand module.
     std::unique_ptr<ServicePacketList> fep_pakety_016() override;
+    std::optional<qint64> goip_skl_id() override { return skl_id; }
+    /// Records what it was made with, and closes as soon as it is shown.
+    std::unique_ptr<PrintDialog> frm_PrnDialog(const Table& rows, const QString& report, const QString& title) override;
 
     System system;
     Texts language;
@@ -82,6 +85,17 @@ public:
     QWidget* own_panel = nullptr;
     bool has_packet_list = false;
     std::vector<PackageListQuery> package_lists;
+    /// The showroom's warehouse of `goip`; nothing for a host without it.
+    std::optional<qint64> skl_id;
+
+    /// One print dialog that was shown.
+    struct Print {
+        std::vector<Record> rows;
+        QString report;
+        QString title;
+    };
+    std::vector<Print> printed;
+    bool has_print_dialog = true;
 };
 
 inline bool operator==(const Ws_log& a, const Ws_log& b)

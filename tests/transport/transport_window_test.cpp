@@ -386,10 +386,10 @@ TEST_F(TransportWindow, TheDevelopersMarkerFileTurnsTheServletToTheirEndpoint)
 
 TEST(WebServiceLogId, IsTheOperationsWhateverItsCase)
 {
-    EXPECT_EQ(web_service_log_id("insertBUSINESScase2"), 1617);
-    EXPECT_EQ(web_service_log_id("GetOrdersFromEshop"), 1637);
-    EXPECT_EQ(web_service_log_id("GetFleetContractSet"), 0);
-    EXPECT_EQ(web_service_log_id("GetWeather"), 0);
+    EXPECT_EQ(_pridel_lisluzba("insertBUSINESScase2"), 1617);
+    EXPECT_EQ(_pridel_lisluzba("GetOrdersFromEshop"), 1637);
+    EXPECT_EQ(_pridel_lisluzba("GetFleetContractSet"), 0);
+    EXPECT_EQ(_pridel_lisluzba("GetWeather"), 0);
 }
 
 } // namespace

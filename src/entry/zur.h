@@ -1,0 +1,54 @@
+#pragma once
+
+// What a host needs of the component, in one header. It starts the component once its own framework stands, and then
+// calls the component's hooks and the panel's periodic `_refresh`, either on the objects themselves or by name:
+//
+//     zur::start(workstation);
+//     ...
+//     if (zur_info* panel = zur::host_panel(workstation))
+//         panel->_after_edit_car(v_id);
+//     zur::call_by_name(workstation, "_after_change_location", {"12", "TFKZZZ6PZ4A015331", "7001", ...});
+//
+// Everything runs on the host's user-interface thread. No call raises into the host, except a call by name whose name
+// or arguments mean nothing.
+
+#include "car/location_windows.h"
+#include "panel/customer_card_hook.h"
+#include "panel/host_panel.h"
+#include "panel/startup.h"
+
+namespace zur {
+
+/// Starts the component as the host does at its own start: makes the start-up object `addcdb` and calls its `DO`,
+/// which mounts the host panel `goZUR` on the main screen. False when the establishment does not carry the brand, or
+/// the panel could not be mounted; the user has been told why. The administration console is not joined in yet.
+bool start(Workstation& workstation);
+
+/// The mounted host panel; null when there is none.
+zur_info* host_panel(const Workstation& workstation);
+
+/// A call that the host makes by name, with its arguments as texts.
+struct HostCall {
+    QString name;
+    /// How the arguments are written, for a host's help text.
+    QString arguments;
+    std::function<void(Workstation&, const QStringList& arguments)> run;
+};
+
+/// Every call by name:
+///
+/// - `_after_edit_custcards` (host customer id), `_after_edit_car` and `_assigncartocustomer` (host vehicle id),
+/// - `_after_change_location` and `_after_cancel_change_location`, whose arguments are the location object's
+///   properties in this order: `v_id`, `VIN`, `carid`, `bidnew`, `countrynew`, `OrgIdNew`, `actionid` (those at the
+///   end may be left out, and are then empty),
+/// - `zur._after_edit_custcard`, the customer card's hook object, without arguments,
+/// - `_refresh`, without arguments.
+///
+/// A hook or `_refresh` does nothing while the host panel is not mounted.
+std::vector<HostCall> host_calls();
+
+/// Performs the call of that name, whatever its letter case. Raises an `Error` for an unknown name, for too many
+/// arguments, or for an id that is not a whole number.
+void call_by_name(Workstation& workstation, const QString& name, const QStringList& arguments);
+
+} // namespace zur

@@ -1,0 +1,52 @@
+#include "entry/zur.h"
+#include "platform/tables/row_document.h"
+#include "tests/panel/panel_fixture.h"
+
+namespace zur {
+namespace {
+
+using testing::HasSubstr;
+
+class Entry : public PanelTest {};
+
+TEST_F(Entry, StartsTheComponentAndPassesTheHostsArgumentsOn)
+{
+    EXPECT_FALSE(host_panel(workstation));
+    call_by_name(workstation, "_after_edit_car", {"11"});
+    EXPECT_TRUE(queue().empty()) << "no panel, nothing queued";
+
+    ASSERT_TRUE(start(workstation));
+    panel_ = host_panel(workstation);
+    ASSERT_TRUE(panel_);
+
+    call_by_name(workstation, "_AFTER_CHANGE_LOCATION", {"12", "TMBJJ7NE8L0123456", "7001", "260", "SVK", "30550"});
+    const std::optional<Record> payload = read_row_document(queue().row(1)["AddParam"].text());
+    ASSERT_TRUE(payload);
+    EXPECT_EQ(queue().row(1)["V_ID"].integer(), 12);
+    EXPECT_EQ((*payload)["vin"].text(), "TMBJJ7NE8L0123456");
+    EXPECT_EQ((*payload)["carid"].text(), "7001");
+    EXPECT_EQ((*payload)["bidnew"].text(), "260");
+    EXPECT_EQ((*payload)["countrynew"].text(), "SVK");
+    EXPECT_EQ((*payload)["OrgIdNew"].text(), "30550");
+    EXPECT_EQ((*payload)["actionid"].text(), "") << "left out";
+
+    call_by_name(workstation, "_after_edit_car", {""});
+    EXPECT_EQ(queue().count(), 1) << "an empty id is 0";
+
+    const std::pair<std::pair<QString, QStringList>, const char*> misuses[] = {
+        {{"_after_wash_car", {}}, "No such call"},
+        {{"_after_edit_car", {"12a"}}, "wants a whole number"},
+        {{"_after_edit_car", {"1", "2"}}, "at most 1"},
+        {{"_after_change_location", {"1", "2", "3", "4", "5", "6", "7", "8"}}, "at most 7"},
+        {{"_refresh", {"1"}}, "at most 0"},
+    };
+    for (const auto& [call, complaint] : misuses) {
+        const auto error = guarded([&] { call_by_name(workstation, call.first, call.second); });
+        ASSERT_TRUE(error) << call.first.toStdString();
+        EXPECT_THAT(error->what(), HasSubstr(complaint));
+    }
+    EXPECT_EQ(queue().count(), 1);
+}
+
+} // namespace
+} // namespace zur

@@ -1,0 +1,134 @@
+// The first event the whole way, with the real programs: `dunel call` performs a location hook in a process of its
+// own, and `zur-service` answers over TLS in another.
+
+#include "platform/core/files.h"
+#include "platform/tables/row_document.h"
+#include "platform/tables/table.h"
+#include "standin/host/installation.h"
+#include "standin/host/tables.h"
+#include "tests/support/printing.h"
+#include "transport/archive.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+namespace zur::standin {
+namespace {
+
+using testing::SizeIs;
+
+/// Apart from the port of the other suite of the sample installation: each test has its own pair, the tests running at
+/// the same time.
+constexpr int first_port = 18543;
+
+constexpr auto location_hook = "_after_change_location=12,TMBJJ7NE8L0123456,7001,260,SVK,,1";
+
+class FirstEvent : public testing::Test {
+protected:
+    /// Makes the sample installation, whose services listen on `port` and the port after it.
+    void make_installation(int port) const { Installation::create(folder.filePath("sample"), port); }
+
+    ~FirstEvent() override
+    {
+        if (service.state() != QProcess::NotRunning) {
+            service.terminate();
+            service.waitForFinished();
+        }
+    }
+
+    Installation installation() const { return Installation{folder.filePath("sample")}; }
+
+    /// Starts `zur-service` on the installation and waits until it listens.
+    void start_service()
+    {
+        service.start(QCoreApplication::applicationDirPath() + "/zur-service", {installation().folder()});
+        ASSERT_TRUE(service.waitForReadyRead(10000)) << service.readAllStandardError().toStdString();
+        ASSERT_THAT(service.readLine().toStdString(), testing::HasSubstr("listening"));
+    }
+
+    /// `dunel call` with these steps at that time; the JSON line of each step.
+    std::vector<QJsonObject> call(const QString& now, const QStringList& steps) const
+    {
+        QProcess dunel;
+        dunel.start(QCoreApplication::applicationDirPath() + "/dunel",
+                    QStringList{"call", installation().folder(), "--fast", "--now", now} + steps);
+        EXPECT_TRUE(dunel.waitForFinished(60000));
+        EXPECT_EQ(dunel.exitCode(), 0) << dunel.readAllStandardError().toStdString();
+        std::vector<QJsonObject> performed;
+        for (const QByteArray& line : dunel.readAllStandardOutput().split('\n')) {
+            const QJsonObject object = QJsonDocument::fromJson(line).object();
+            if (object.contains("step"))
+                performed.push_back(object);
+        }
+        return performed;
+    }
+
+    Table queue() const { return open_table(join_path(installation().data_root(), table_paths::queue)); }
+
+    QStringList archive() const
+    {
+        const QString path = native_path(
+            join_path(installation().system_root(), "Service\\ArchXML\\" + convloguppe("UpdateCarLocation")));
+        return QDir{path}.entryList(QDir::Files, QDir::Name);
+    }
+
+    QTemporaryDir folder;
+    QProcess service;
+};
+
+TEST_F(FirstEvent, ALocationChangeReachesZurAndClosesItsRow)
+{
+    make_installation(first_port);
+    start_service();
+    const std::vector<QJsonObject> steps = call("2024-07-02T08:30:15", {location_hook});
+    ASSERT_THAT(steps, SizeIs(1));
+    EXPECT_EQ(steps[0]["step"].toString(), "_after_change_location");
+
+    const Table rows = queue();
+    ASSERT_EQ(rows.count(), 1);
+    const TableRow row = rows.row(1);
+    EXPECT_EQ(row["Sluzba"].trimmed(), "UCL");
+    EXPECT_EQ(row["V_ID"].integer(), 12);
+    EXPECT_TRUE(row["isOK"].logical());
+    EXPECT_EQ(row["Poradi"].integer(), 1);
+    EXPECT_EQ(row["dt_OK"].date_time().date(), (Date{2024, 7, 2}));
+    const std::optional<Record> payload = read_row_document(row["AddParam"].text());
+    ASSERT_TRUE(payload);
+    EXPECT_EQ((*payload)["vin"].text(), "TMBJJ7NE8L0123456");
+    EXPECT_EQ((*payload)["countrynew"].text(), "SVK");
+    EXPECT_EQ((*payload)["stamp"].text(), "2024-07-02");
+
+    // The request as it was sent, and the reply as it came.
+    const QStringList archived = archive();
+    EXPECT_TRUE(std::ranges::any_of(archived, [](const QString& name) { return name.startsWith("S_20240702083015"); }))
+        << archived.join(' ').toStdString();
+    EXPECT_GE(archived.size(), 2);
+}
+
+TEST_F(FirstEvent, WithTheServiceDownTheRowStaysOpenAndALaterRefreshSendsIt)
+{
+    make_installation(first_port + 2);
+    call("2024-07-02T08:30:15", {location_hook});
+    TableRow row = queue().row(1);
+    EXPECT_FALSE(row["isOK"].logical());
+    EXPECT_EQ(row["Poradi"].integer(), 1);
+    EXPECT_EQ(row["ErrorCode"].integer(), 1429);
+
+    start_service();
+    // The panel looks at its queue at the 31st tick.
+    call("2024-07-02T09:30:00", QStringList(31, "_refresh"));
+    row = queue().row(1);
+    EXPECT_TRUE(row["isOK"].logical());
+    EXPECT_EQ(row["Poradi"].integer(), 2);
+    EXPECT_EQ(row["dt_OK"].date_time().date(), (Date{2024, 7, 2}));
+    EXPECT_EQ(queue().count(), 1) << "no row more";
+}
+
+} // namespace
+} // namespace zur::standin

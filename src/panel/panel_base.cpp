@@ -299,6 +299,12 @@ int PanelBase::count_unfinished() const
     return zur_->count_if([](const TableRow& row) { return !row["isOK"].logical(); });
 }
 
+Table PanelBase::queue_table() const
+{
+    require_queue();
+    return *zur_;
+}
+
 void PanelBase::require_queue() const
 {
     if (!zur_)
@@ -533,6 +539,13 @@ void PanelBase::_after_cancel_change_location(const CarLocation& location)
 {
     take_event("CCL", 0, location.v_id, location_payload(location, workstation.clock.today()));
     queue_and_send();
+}
+
+void PanelBase::edit_cust()
+{
+    send_through<_insertupdatecustomer>(
+        Z_ID, [this](_insertupdatecustomer& window) { window.Ukonceni = Ukonceni; },
+        [this](_insertupdatecustomer& window) { ZUR_CustID = window.ZUR_CustID; });
 }
 
 void PanelBase::updatecarlocation()

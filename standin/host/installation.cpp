@@ -411,7 +411,7 @@ void add_new_car_sale(const Installation& installation)
                  {"dph_zaok", 0},
                  {"dph_desm", 2},
                  {"Hodnota", Decimal{724990}},
-                 {"FU", "P"},
+                 {"FU", "2"},
                  {"Uzi_ID", sample::user_id}});
     table(installation, table_paths::document_lines)
         .append({{"evdo_id", sample::invoice},

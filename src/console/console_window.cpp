@@ -6,6 +6,8 @@
 #include "console/packet_catalogue_window.h"
 #include "console/stock_codes.h"
 #include "console/version_window.h"
+#include "customer/search_window.h"
+#include "customer/sync_window.h"
 #include "helpers/logos.h"
 #include "platform/core/text.h"
 #include "queries/viewers/certificate_viewer.h"
@@ -76,10 +78,10 @@ ConnectionSettings connection_settings(const Workstation& workstation)
     return settings;
 }
 
-frm_all_zur::frm_all_zur(Workstation& workstation, const QString& VIN, qint64 Z_ID, CustomerAndCarWindows windows)
+frm_all_zur::frm_all_zur(Workstation& workstation, const QString& VIN, qint64 Z_ID, CarSearch car_search)
     : Window{workstation.desktop, "frm_all_zur", "WS ZUR"},
       workstation_{workstation},
-      windows_{std::move(windows)},
+      car_search_{std::move(car_search)},
       VIN{VIN},
       Z_ID{Z_ID},
       UsedCursor{workstation.workspace()},
@@ -126,18 +128,17 @@ LayoutItem frm_all_zur::customer_and_car_page()
         Group{"Zákazník",
               Column{
                   button("cmdGetCustomerSet", "Dotaz za zákazníka", [this] { cmdGetCustomerSet(); })
-                      .tip("GetCustomerSet")
-                      .enabled_when([this] { return windows_.customer_search != nullptr; }),
+                      .tip("GetCustomerSet"),
                   button("cmdPorovnat", "Synchro nizace", [this] { cmdPorovnat(); })
                       .tip(Z_ID != 0 ? synchro_tip : QString{})
-                      .enabled_when([this] { return Z_ID != 0 && windows_.customer_view != nullptr; }),
+                      .enabled_when([this] { return Z_ID != 0; }),
                   Stretch{},
               }}
             .named("grpZakaznik"),
         Group{"Vozidlo",
               Column{
                   button("cmdGetCarSet", "Dotaz za vozidlo", [this] { cmdGetCarSet(); }).enabled_when([this] {
-                      return windows_.car_search != nullptr;
+                      return car_search_ != nullptr;
                   }),
                   button("cmdPakety", "Dotaz za pakety", [this] { cmdPakety(); }),
                   button("Command1", "Předplacený servis", [this] { Command1(); }),
@@ -209,8 +210,7 @@ LayoutItem frm_all_zur::certificate_page()
 
 void frm_all_zur::cmdGetCustomerSet()
 {
-    if (windows_.customer_search)
-        windows_.customer_search(workstation_);
+    show_if_made(frm_free_getcustomerset::create(workstation_, {}, false));
 }
 
 void frm_all_zur::cmdPakety()
@@ -227,14 +227,18 @@ void frm_all_zur::cmdPakety()
 
 void frm_all_zur::cmdGetCarSet()
 {
-    if (windows_.car_search)
-        windows_.car_search(workstation_, trim(VIN));
+    if (car_search_)
+        car_search_(workstation_, trim(VIN));
 }
 
 void frm_all_zur::cmdPorovnat()
 {
-    if (Z_ID != 0 && windows_.customer_view)
-        windows_.customer_view(workstation_, Z_ID);
+    const auto window = _insertupdatecustomer::create(workstation_);
+    if (!window)
+        return;
+    window->Automat = true;
+    window->View_Only = true;
+    window->DO(Z_ID);
 }
 
 void frm_all_zur::Command1()
@@ -289,10 +293,9 @@ void frm_all_zur::Container1_DblClick()
     });
 }
 
-void show_console(Workstation& workstation, const QString& VIN, qint64 Z_ID, int page,
-                  const CustomerAndCarWindows& windows)
+void show_console(Workstation& workstation, const QString& VIN, qint64 Z_ID, int page, const CarSearch& car_search)
 {
-    frm_all_zur console{workstation, VIN, Z_ID, windows};
+    frm_all_zur console{workstation, VIN, Z_ID, car_search};
     console.Pageframe1.show_page(page == 2 ? 2 : 1);
     console.show_modal();
 }

@@ -32,28 +32,21 @@ struct ConnectionSettings {
 };
 ConnectionSettings connection_settings(const Workstation& workstation);
 
-/// How the console opens the customer search, the car search and the view of one host customer beside its ZUR link,
-/// whose windows belong to the customer and car layers. Each opens its window modally and returns when it has closed;
-/// a window that will not open is passed over. The button of a window that the console was not given stays disabled.
-struct CustomerAndCarWindows {
-    /// `frm_free_getcustomerset` with empty criteria, offering no "Převzít".
-    std::function<void(Workstation&)> customer_search;
-    /// `frm_free_getcarset` with its VIN box preset to `VIN`, which is trimmed.
-    std::function<void(Workstation&, const QString& VIN)> car_search;
-    /// `_insertupdatecustomer` with `Automat` and `_View_Only` set, for the host customer `Z_ID`.
-    std::function<void(Workstation&, qint64 Z_ID)> customer_view;
-};
+/// How the console opens the car search `frm_free_getcarset`, whose window the car layer joins in: modally, its VIN box
+/// preset to `VIN`, which is trimmed; a window that will not open is passed over. "Dotaz za vozidlo" stays disabled
+/// while the console has none.
+using CarSearch = std::function<void(Workstation&, const QString& VIN)>;
 
 /// `frm_all_zur`, "WS ZUR": three pages, "Zákazník, Vozidlo", "Servisní služby, číselníky" and "Certifikát". It opens
 /// always, shows no message of its own, and lives in the host's shared default workspace.
 class frm_all_zur final : public Window {
     // First, since the pages are made with them.
     Workstation& workstation_;
-    CustomerAndCarWindows windows_;
+    CarSearch car_search_;
 
 public:
     /// `VIN` may be empty, `Z_ID` 0 for no customer. The import buttons look for their delivery files now, once.
-    frm_all_zur(Workstation& workstation, const QString& VIN, qint64 Z_ID, CustomerAndCarWindows windows = {});
+    frm_all_zur(Workstation& workstation, const QString& VIN, qint64 Z_ID, CarSearch car_search = {});
     /// Closes the tables in `UsedCursor` and selects again the table that was selected when the console opened.
     ~frm_all_zur() override;
 
@@ -76,10 +69,13 @@ public:
 
     // What the buttons do.
 
+    /// The customer search with empty criteria, offering no "Převzít".
     void cmdGetCustomerSet();
     /// The host's service-packet list, with the VIN as it was given.
     void cmdPakety();
     void cmdGetCarSet();
+    /// The customer synchronisation window in view-only mode: it shows the host customer beside its ZUR link, and
+    /// sends, writes and searches nothing.
     void cmdPorovnat();
     void Command1();
     void cmdConfig();
@@ -106,7 +102,7 @@ private:
 /// Opens the console modally on `page` (2 shows "Servisní služby, číselníky", anything else the first), and returns
 /// when the user has left it with "Konec".
 void show_console(Workstation& workstation, const QString& VIN, qint64 Z_ID, int page = 1,
-                  const CustomerAndCarWindows& windows = {});
+                  const CarSearch& car_search = {});
 
 /// What the panels' picture and the start-up's reminder open: the console without a VIN or a customer.
 void open_console(Workstation& workstation, int page);

@@ -1,5 +1,7 @@
 #include "console/console_window.h"
 #include "console/update_record.h"
+#include "customer/search_window.h"
+#include "customer/sync_window.h"
 #include "tests/console/console_fixture.h"
 
 #include <QAbstractButton>
@@ -34,18 +36,16 @@ class Console : public ConsoleTest {
 protected:
     Console() { panel.Parametry->p_korvel = "K417"; }
 
-    /// The seams of the customer and car windows, which note what they were asked to open.
-    CustomerAndCarWindows windows()
+    /// The car search's seam, which notes the VIN that it was given.
+    CarSearch car_search()
     {
-        return {.customer_search = [this](Workstation&) { opened << "customer search"; },
-                .car_search = [this](Workstation&, const QString& VIN) { opened << "car search '" + VIN + "'"; },
-                .customer_view = [this](Workstation&, qint64 Z_ID) { opened << "customer " + QString::number(Z_ID); }};
+        return [this](Workstation&, const QString& VIN) { opened << "car search '" + VIN + "'"; };
     }
 
     /// A console as it stands when it appears, without showing it.
     std::unique_ptr<frm_all_zur> console(const QString& VIN = {}, qint64 Z_ID = 0)
     {
-        auto made = std::make_unique<frm_all_zur>(workstation, VIN, Z_ID, windows());
+        auto made = std::make_unique<frm_all_zur>(workstation, VIN, Z_ID, car_search());
         made->refresh();
         return made;
     }
@@ -72,10 +72,10 @@ TEST_F(Console, LooksUpWithTheTrimmedVinAndViewsTheCustomerOnlyWhenOneWasGiven)
     };
     const QString vin = new_car.vin;
     const Case cases[] = {
-        {"", 0, {"customer search", "car search ''"}, std::nullopt, ""},
+        {"", 0, {"customer search 0 ''", "car search ''"}, std::nullopt, ""},
         {"  " + vin + " ",
          4711,
-         {"customer search", "car search '" + vin + "'", "customer 4711"},
+         {"customer search 0 ''", "car search '" + vin + "'", "customer 4711 view only automat"},
          "  " + vin + " ",
          vin},
     };
@@ -92,6 +92,23 @@ TEST_F(Console, LooksUpWithTheTrimmedVinAndViewsTheCustomerOnlyWhenOneWasGiven)
             prepaid_box_free = box->isEnabled();
         });
         user.on("frm_test_getconfigorcommissiondetail", [](Window&) {});
+        user.on("frm_free_getcustomerset", [&](Window& shown) {
+            const auto& search = dynamic_cast<const frm_free_getcustomerset&>(shown);
+            opened << QString{"customer search %1 '%2'"}
+                          .arg(search.Prevzit)
+                          .arg(QStringList{search.ico, search.Prijmeni, search.Jmeno, search.Ulice, search.Mesto}.join(
+                              ""));
+            EXPECT_TRUE(search.findChild<QAbstractButton*>("cmdPrevzit")->isHidden());
+        });
+        if (given.Z_ID != 0)
+            user.on("_insertupdatecustomer", [&](Window& shown) {
+                const auto& view = dynamic_cast<const _insertupdatecustomer&>(shown);
+                opened << QString{"customer %1%2%3"}
+                              .arg(view.Z_ID)
+                              .arg(view.View_Only ? " view only" : "")
+                              .arg(view.Automat ? " automat" : "");
+                shown.way_out()->click();
+            });
         user.on("frm_all_zur", [&](Window& shown) {
             const QAbstractButton& synchro = button_of(shown, "cmdPorovnat");
             EXPECT_EQ(synchro.isEnabled(), given.Z_ID != 0);
@@ -102,9 +119,11 @@ TEST_F(Console, LooksUpWithTheTrimmedVinAndViewsTheCustomerOnlyWhenOneWasGiven)
                 button_of(shown, name).click();
         });
 
-        show_console(workstation, given.VIN, given.Z_ID, 1, windows());
+        show_console(workstation, given.VIN, given.Z_ID, 1, car_search());
 
         EXPECT_EQ(opened, given.opened);
+        // Nothing is sent for the view of the customer.
+        EXPECT_THAT(service.operations(), testing::Not(testing::Contains("InsertUpdateCustomer")));
         ASSERT_EQ(host.package_lists.size(), 1U);
         EXPECT_EQ(host.package_lists[0].vin, given.packet_vin);
         EXPECT_EQ(prepaid_box, given.prepaid_vin);

@@ -1,5 +1,6 @@
 #include "console/console_window.h"
 
+#include "car/car_search_window.h"
 #include "console/code_list_import.h"
 #include "console/dealers_window.h"
 #include "console/import_folders.h"
@@ -78,10 +79,9 @@ ConnectionSettings connection_settings(const Workstation& workstation)
     return settings;
 }
 
-frm_all_zur::frm_all_zur(Workstation& workstation, const QString& VIN, qint64 Z_ID, CarSearch car_search)
+frm_all_zur::frm_all_zur(Workstation& workstation, const QString& VIN, qint64 Z_ID)
     : Window{workstation.desktop, "frm_all_zur", "WS ZUR"},
       workstation_{workstation},
-      car_search_{std::move(car_search)},
       VIN{VIN},
       Z_ID{Z_ID},
       UsedCursor{workstation.workspace()},
@@ -137,9 +137,7 @@ LayoutItem frm_all_zur::customer_and_car_page()
             .named("grpZakaznik"),
         Group{"Vozidlo",
               Column{
-                  button("cmdGetCarSet", "Dotaz za vozidlo", [this] { cmdGetCarSet(); }).enabled_when([this] {
-                      return car_search_ != nullptr;
-                  }),
+                  button("cmdGetCarSet", "Dotaz za vozidlo", [this] { cmdGetCarSet(); }),
                   button("cmdPakety", "Dotaz za pakety", [this] { cmdPakety(); }),
                   button("Command1", "Předplacený servis", [this] { Command1(); }),
                   button("cmdConfig", "Konfigurace vozidla", [this] { cmdConfig(); }),
@@ -227,8 +225,7 @@ void frm_all_zur::cmdPakety()
 
 void frm_all_zur::cmdGetCarSet()
 {
-    if (car_search_)
-        car_search_(workstation_, trim(VIN));
+    open_car_search(workstation_, trim(VIN));
 }
 
 void frm_all_zur::cmdPorovnat()
@@ -293,9 +290,9 @@ void frm_all_zur::Container1_DblClick()
     });
 }
 
-void show_console(Workstation& workstation, const QString& VIN, qint64 Z_ID, int page, const CarSearch& car_search)
+void show_console(Workstation& workstation, const QString& VIN, qint64 Z_ID, int page)
 {
-    frm_all_zur console{workstation, VIN, Z_ID, car_search};
+    frm_all_zur console{workstation, VIN, Z_ID};
     console.Pageframe1.show_page(page == 2 ? 2 : 1);
     console.show_modal();
 }

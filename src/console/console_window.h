@@ -32,21 +32,15 @@ struct ConnectionSettings {
 };
 ConnectionSettings connection_settings(const Workstation& workstation);
 
-/// How the console opens the car search `frm_free_getcarset`, whose window the car layer joins in: modally, its VIN box
-/// preset to `VIN`, which is trimmed; a window that will not open is passed over. "Dotaz za vozidlo" stays disabled
-/// while the console has none.
-using CarSearch = std::function<void(Workstation&, const QString& VIN)>;
-
 /// `frm_all_zur`, "WS ZUR": three pages, "Zákazník, Vozidlo", "Servisní služby, číselníky" and "Certifikát". It opens
 /// always, shows no message of its own, and lives in the host's shared default workspace.
 class frm_all_zur final : public Window {
-    // First, since the pages are made with them.
+    // First, since the pages are made with it.
     Workstation& workstation_;
-    CarSearch car_search_;
 
 public:
     /// `VIN` may be empty, `Z_ID` 0 for no customer. The import buttons look for their delivery files now, once.
-    frm_all_zur(Workstation& workstation, const QString& VIN, qint64 Z_ID, CarSearch car_search = {});
+    frm_all_zur(Workstation& workstation, const QString& VIN, qint64 Z_ID);
     /// Closes the tables in `UsedCursor` and selects again the table that was selected when the console opened.
     ~frm_all_zur() override;
 
@@ -73,6 +67,7 @@ public:
     void cmdGetCustomerSet();
     /// The host's service-packet list, with the VIN as it was given.
     void cmdPakety();
+    /// The car search, with the trimmed VIN in its entry box.
     void cmdGetCarSet();
     /// The customer synchronisation window in view-only mode: it shows the host customer beside its ZUR link, and
     /// sends, writes and searches nothing.
@@ -101,8 +96,7 @@ private:
 
 /// Opens the console modally on `page` (2 shows "Servisní služby, číselníky", anything else the first), and returns
 /// when the user has left it with "Konec".
-void show_console(Workstation& workstation, const QString& VIN, qint64 Z_ID, int page = 1,
-                  const CarSearch& car_search = {});
+void show_console(Workstation& workstation, const QString& VIN, qint64 Z_ID, int page = 1);
 
 /// What the panels' picture and the start-up's reminder open: the console without a VIN or a customer.
 void open_console(Workstation& workstation, int page);

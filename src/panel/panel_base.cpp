@@ -548,6 +548,23 @@ void PanelBase::edit_cust()
         [this](_insertupdatecustomer& window) { ZUR_CustID = window.ZUR_CustID; });
 }
 
+void PanelBase::edit_car()
+{
+    send_through<_insertupdatecar>(V_ID, {}, [this](_insertupdatecar& window) {
+        ZUR_CarID = window.ZUR_CarID;
+        ZUR_CustID = window.ZUR_CustId;
+    });
+}
+
+void PanelBase::ass_c_c()
+{
+    // The hook of the same name hides the window's class here.
+    send_through<zur::_assigncartocustomer>(V_ID, {}, [this](zur::_assigncartocustomer& window) {
+        ZUR_CarID = window.ZUR_CarID;
+        ZUR_CustID = window.ZUR_CustId;
+    });
+}
+
 void PanelBase::updatecarlocation()
 {
     send_through<_updatecarlocation>(AddParam);

@@ -4,6 +4,8 @@
 // with their context, and the one way in which a queued row is sent.
 
 #include "businesscase/case_windows.h"
+#include "car/assignment_window.h"
+#include "car/car_window.h"
 #include "car/location_windows.h"
 #include "customer/sync_window.h"
 #include "helpers/used_cursor.h"
@@ -178,6 +180,11 @@ public:
 
     /// "IUC": `_insertupdatecustomer` for `Z_ID`, with the panel's `Ukonceni`; keeps the ZUR customer id it returns.
     void edit_cust();
+    /// "IUV": `_insertupdatecar` with the host car id; takes the ZUR car id that it hands back.
+    void edit_car();
+    /// "ACC": `_assigncartocustomer` with the host car id.
+    void ass_c_c();
+
     /// "UCL": `_updatecarlocation` with the payload.
     void updatecarlocation();
     /// "CCL" and "CUC": `_cancelupdatecarlocation` with the payload.

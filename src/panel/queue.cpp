@@ -83,16 +83,15 @@ Attempt after_failure(Attempt before, qint64 ErrorCode)
 std::vector<ServiceCode> service_codes()
 {
     using namespace case_kinds;
-    // The send methods of the codes are joined in here as they are built. The hooks of "IUV" and "ACC" queue their
-    // rows already; until the car senders come, a send of such a row counts a failed attempt. The business-case codes
-    // share one sender, which counts the same failure while a code's window does not exist.
+    // The send methods of the codes are joined in here as they are built. The business-case codes share one sender,
+    // which counts a failed attempt while a code's window does not exist.
     const auto customer_update = &PanelBase::edit_cust;
     const auto location_update = &PanelBase::updatecarlocation;
     const auto location_cancel = &PanelBase::cancelupdatecarlocation;
     return {
         {"IUC", "InsertUpdateCustomer", {}, customer_update},
-        {"IUV", "InsertUpdateCar", {}, {}},
-        {"ACC", "AssignCarToCustomer", {}, {}},
+        {"IUV", "InsertUpdateCar", {}, &PanelBase::edit_car},
+        {"ACC", "AssignCarToCustomer", {}, &PanelBase::ass_c_c},
         {"IB3", R"(InsertBussinesCase "3")", order, send_business_case},
         {"DB3", R"(DeleteBussinesCase "3")", order, send_business_case},
         {"IB0", R"(InsertBussinesCase "0")", newcar, send_business_case},

@@ -36,16 +36,10 @@ class Console : public ConsoleTest {
 protected:
     Console() { panel.Parametry->p_korvel = "K417"; }
 
-    /// The car search's seam, which notes the VIN that it was given.
-    CarSearch car_search()
-    {
-        return [this](Workstation&, const QString& VIN) { opened << "car search '" + VIN + "'"; };
-    }
-
     /// A console as it stands when it appears, without showing it.
     std::unique_ptr<frm_all_zur> console(const QString& VIN = {}, qint64 Z_ID = 0)
     {
-        auto made = std::make_unique<frm_all_zur>(workstation, VIN, Z_ID, car_search());
+        auto made = std::make_unique<frm_all_zur>(workstation, VIN, Z_ID);
         made->refresh();
         return made;
     }
@@ -92,6 +86,9 @@ TEST_F(Console, LooksUpWithTheTrimmedVinAndViewsTheCustomerOnlyWhenOneWasGiven)
             prepaid_box_free = box->isEnabled();
         });
         user.on("frm_test_getconfigorcommissiondetail", [](Window&) {});
+        user.on("frm_free_getcarset", [&](Window& shown) {
+            opened << "car search '" + shown.findChild<QLineEdit*>("txtIVIN")->text() + "'";
+        });
         user.on("frm_free_getcustomerset", [&](Window& shown) {
             const auto& search = dynamic_cast<const frm_free_getcustomerset&>(shown);
             opened << QString{"customer search %1 '%2'"}
@@ -119,7 +116,7 @@ TEST_F(Console, LooksUpWithTheTrimmedVinAndViewsTheCustomerOnlyWhenOneWasGiven)
                 button_of(shown, name).click();
         });
 
-        show_console(workstation, given.VIN, given.Z_ID, 1, car_search());
+        show_console(workstation, given.VIN, given.Z_ID);
 
         EXPECT_EQ(opened, given.opened);
         // Nothing is sent for the view of the customer.

@@ -160,6 +160,7 @@ TEST_F(Send, ACodeWithoutASenderAndAnErrorInsideASendCountAsFailedAttempts)
     const int unsent = queued("ACC", {{"V_ID", 5}});
     const int raising = queued("IUC", {{"Z_ID", 11}});
     const int recorded = queued("IUV", {{"V_ID", 12}});
+    send_with("ACC", {});
     send_with("IUC", [](PanelBase&) { throw Error{errors::file_not_found, "Soubor Quelvo.dbf nebyl nalezen"}; });
     send_with("IUV", [](PanelBase& panel) {
         reporting(-5, "Neplatný VIN")(panel);

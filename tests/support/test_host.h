@@ -19,8 +19,14 @@ public:
         int znacPodp(int brand) override { return brands.contains(brand) ? 1 : 0; }
         void znacPodpProv(qint64 establishment, int brand) override { loads.emplace_back(establishment, brand); }
 
+        /// Serves `zur_customer_ids` while `relations_available`; otherwise the relations cannot be had.
+        std::unique_ptr<CustomerRelations> zakaznik_hodnoty() override;
+
         /// The brands and services that the establishment has.
         std::set<int> brands{brands::ferok};
+        /// The ZUR customer ids (relation type 5) of host customers.
+        std::map<qint64, qint64> zur_customer_ids;
+        bool relations_available = false;
         /// Each `znacPodpProv` so far.
         std::vector<std::pair<qint64, int>> loads;
     };
@@ -68,7 +74,7 @@ public:
     QString working_folder() const override { return folder; }
     QWidget& main_screen() override { return screen; }
     QWidget* goAutoDunel() override { return own_panel; }
-    /// Records each query in `package_lists`, while `has_packet_list` says that the host has the brand module.
+    /// Records what it is asked to list while `has_packet_list`; otherwise there is none.
     std::unique_ptr<ServicePacketList> fep_pakety_016() override;
     std::optional<qint64> goip_skl_id() override { return skl_id; }
     /// Records what it was made with, and closes as soon as it is shown.

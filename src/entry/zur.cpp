@@ -1,5 +1,6 @@
 #include "entry/zur.h"
 
+#include "console/console_window.h"
 #include "platform/core/text.h"
 
 namespace zur {
@@ -82,6 +83,7 @@ bool start(Workstation& workstation)
     const std::unique_ptr<addcdb> startup = addcdb::create(workstation);
     if (!startup)
         return false;
+    startup->open_console = [&workstation](int page) { open_console(workstation, page); };
     startup->DO();
     return host_panel(workstation) != nullptr;
 }
@@ -114,6 +116,14 @@ std::vector<HostCall> host_calls()
          [](Workstation& workstation, const QStringList& given) {
              expect_at_most("zur._after_edit_custcard", given, 0);
              zur_hook{workstation}._after_edit_custcard();
+         }},
+        {"vytvor_frm_zur", "VIN,z_id",
+         [](Workstation& workstation, const QStringList& given) {
+             expect_at_most("vytvor_frm_zur", given, 2);
+             // The host's probe whether the component is there.
+             if (given.size() == 1 && given[0] == "TEST")
+                 return;
+             show_console(workstation, given.value(0), id_argument("vytvor_frm_zur", given, 1));
          }},
         hook("_refresh", {},
              [](zur_info& panel, const QStringList& given) {

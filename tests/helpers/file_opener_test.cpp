@@ -180,8 +180,7 @@ TEST_F(SettingsTable, ApendujsouborCopiesTheLiveRowsByNameWithoutMemos)
     source.remove();
     source.append({{"f_id", 4}, {"OrgId", "20700"}});
     workspace.show_deleted();
-    const Table target =
-        workspace.create("c_Cil", {integer("f_id"), memo("Pozn"), text("Navic", 5), memo("ORGID")});
+    const Table target = workspace.create("c_Cil", {integer("f_id"), memo("Pozn"), text("Navic", 5), memo("ORGID")});
     const Table empty = workspace.create("c_Prazdny", {integer("f_id")});
     empty.append({{"f_id", 9}});
     empty.remove();

@@ -21,7 +21,8 @@ namespace zur {
 
 /// Starts the component as the host does at its own start: makes the start-up object `addcdb` and calls its `DO`,
 /// which mounts the host panel `goZUR` on the main screen. False when the establishment does not carry the brand, or
-/// the panel could not be mounted; the user has been told why. The administration console is not joined in yet.
+/// the panel could not be mounted; the user has been told why. The panel's picture, and the start-up's reminder of
+/// stale reference data, open the administration console.
 bool start(Workstation& workstation);
 
 /// The mounted host panel; null when there is none.
@@ -41,7 +42,13 @@ struct HostCall {
 /// - `_after_change_location` and `_after_cancel_change_location`, whose arguments are the location object's
 ///   properties in this order: `v_id`, `VIN`, `carid`, `bidnew`, `countrynew`, `OrgIdNew`, `actionid` (those at the
 ///   end may be left out, and are then empty),
+/// - `_after_close_order`, `_after_delete_order`, `_after_close_sell_parts`, `_after_delete_sell_parts` (the order or
+///   receipt number), `_after_close_newcar`, `_after_delete_newcar` (the invoice or credit-note id),
+///   `_after_close_used_car`, `_after_delete_used_car`, `_after_close_rent_car`, `_after_delete_rent_car` (the
+///   module's number and, optionally, its data folder),
 /// - `zur._after_edit_custcard`, the customer card's hook object, without arguments,
+/// - `vytvor_frm_zur` (VIN, host customer id, both optional): the administration console, modally; the single argument
+///   "TEST" only probes, and opens nothing,
 /// - `_refresh`, without arguments.
 ///
 /// A hook or `_refresh` does nothing while the host panel is not mounted.

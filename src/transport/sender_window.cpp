@@ -7,9 +7,9 @@
 namespace zur {
 
 SenderWindow::SenderWindow(Workstation& workstation, const Connection& panel, const QString& name,
-                           const QString& caption)
+                           const QString& caption, const LayoutItems& error_buttons)
     : Window{workstation.desktop, name, caption},
-      BusyCover{static_cast<Window&>(*this)},
+      BusyCover{static_cast<Window&>(*this), error_buttons},
       identity{panel.identity()},
       UsedCursor{workstation.workspace()},
       OldAlias{workstation.workspace().selected_alias()},

@@ -79,8 +79,9 @@ public:
     Label lblChyba;
 
 protected:
-    /// `name` is the window's class, `caption` its title.
-    SenderWindow(Workstation& workstation, const Connection& panel, const QString& name, const QString& caption);
+    /// `name` is the window's class, `caption` its title. `error_buttons` stand in the error panel.
+    SenderWindow(Workstation& workstation, const Connection& panel, const QString& name, const QString& caption,
+                 const LayoutItems& error_buttons = {});
 
     /// Makes a window of type `W` from a workstation, or none when neither panel is mounted to copy the request
     /// identity from.

@@ -216,6 +216,29 @@ TEST_F(Queue, AnOpenOrderCaseOfVersionOneHoldsTheNextBack)
     }
 }
 
+TEST_F(Queue, ALocationCancelWaitsForAnOpenUpdateOfItsCar)
+{
+    const auto payload = [](qint64 v_id, const QString& vin) {
+        return location_payload({.v_id = v_id, .VIN = vin, .carid = 7001, .bidnew = 260}, Date{2024, 7, 2});
+    };
+    queued("UCL", {{"V_ID", 5}, {"AddParam", payload(5, "TFKAB21L5P0041207")}});
+    queued("UCL", {{"V_ID", 6}, {"AddParam", payload(6, "TFKCD34S8P0058331")}, {"isOK", true}});
+    queued("UCL", {{"V_ID", 0}, {"AddParam", payload(0, "TFKEF52V2P0060914")}});
+    queued("CCL", {{"V_ID", 7}, {"AddParam", payload(7, "TFKAB21L7R0072650")}});
+    const Table rows = queue();
+    const std::tuple<int, qint64, QString, bool> cases[] = {
+        {9, 5, "TFKAB21L5P0041207", true},  // the update is open
+        {9, 6, "TFKCD34S8P0058331", false}, // it has been sent
+        {1, 5, "TFKAB21L5P0041207", false}, // it comes after the cancel
+        {9, 7, "TFKAB21L7R0072650", false}, // an open cancel holds nothing back
+        {9, 0, "TFKEF52V2P0060914", true},  // without a vehicle id, by the VIN
+        {9, 0, "TFKAB21L5P0041207", false},
+    };
+    for (const auto& [radek, v_id, vin, waits] : cases)
+        EXPECT_EQ(earlier_location_open(rows, radek, v_id, payload(v_id, vin)), waits)
+            << radek << ' ' << v_id << ' ' << vin.toStdString();
+}
+
 TEST_F(Queue, TheUserLearnsWhyARowCouldNotBeWritten)
 {
     struct Case {

@@ -15,7 +15,7 @@ namespace zur::standin {
 namespace {
 
 /// Apart from the ports of the other suites.
-constexpr int port = 18745;
+constexpr int port = 18845;
 constexpr int workstation_count = 8;
 constexpr int cars_each = 3;
 

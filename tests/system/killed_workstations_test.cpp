@@ -18,7 +18,7 @@ namespace zur::standin {
 namespace {
 
 /// Apart from the ports of the other suites.
-constexpr int port = 18743;
+constexpr int port = 18843;
 constexpr int kills = 200;
 constexpr int at_once = 8;
 
@@ -44,10 +44,10 @@ TEST_F(KilledWorkstations, LeaveReadableTablesAndLoseNoWrittenEvent)
     QElapsedTimer clock;
     clock.start();
     call(now, day());
-    const qint64 whole = std::max<qint64>(clock.elapsed(), 20);
+    qint64 whole = std::max<qint64>(clock.elapsed(), 20);
 
     int killed = 0;
-    for (int round = 0; killed < kills && round < 4 * kills / at_once; ++round) {
+    for (int round = 0; killed < kills && round < 8 * kills / at_once; ++round) {
         std::uniform_int_distribution<qint64> moment{0, 2 * whole};
         std::vector<std::pair<qint64, std::unique_ptr<QProcess>>> workstations;
         for (int i = 0; i < at_once; ++i) {
@@ -62,13 +62,20 @@ TEST_F(KilledWorkstations, LeaveReadableTablesAndLoseNoWrittenEvent)
             if (!process->waitForFinished(0))
                 ::kill(static_cast<pid_t>(process->processId()), SIGKILL);
         }
+        int killed_now = 0;
         for (const auto& [at, process] : workstations) {
             ASSERT_TRUE(process->state() == QProcess::NotRunning || process->waitForFinished(60000));
             if (process->exitStatus() == QProcess::CrashExit)
-                ++killed;
+                ++killed_now;
             else
                 EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
         }
+        killed += killed_now;
+        // The machine's load changes how long a workstation takes: most of the moments stay within its work.
+        if (killed_now < at_once / 2)
+            whole = std::max<qint64>(whole * 3 / 4, 10);
+        else if (killed_now == at_once)
+            whole = whole * 5 / 4;
     }
     ASSERT_GE(killed, kills);
     EXPECT_EQ(read_tables_elsewhere(), "");

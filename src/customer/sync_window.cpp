@@ -9,6 +9,8 @@
 #include "platform/core/text.h"
 #include "queries/requests.h"
 
+#include <QLineEdit>
+
 namespace zur {
 namespace {
 
@@ -87,10 +89,13 @@ _insertupdatecustomer::_insertupdatecustomer(Workstation& workstation, const Con
         copy_buttons.push_back(button(line.button, "<", [this, which = line.line] { _zapis_zur_do_dunel(which); })
                                    .tip("Převzít hodnotu z ZUR")
                                    .hidden());
-    // The copy buttons are small squares beside their values.
+    // The copy buttons are small squares, no taller than the values beside them, so that both sides keep one height.
+    const int side = QLineEdit{}.sizeHint().height();
     for (const Button& copy : copy_buttons)
-        copy->setFixedWidth(copy->sizeHint().height());
-    cmdAdresa->setFixedWidth(cmdAdresa->sizeHint().height());
+        copy->setFixedSize(side, side);
+    cmdAdresa->setFixedSize(side, side);
+    // Two warnings at a time leave the window room on a small screen.
+    warnings.grdWarning.visible_rows(2).row_lines(2);
     cnt_Jsou_Totozne = Group{{},
                              Row{label("Odpovídá zákazník v ZUR zákazníkovi v Dunel?").bold(), Stretch{}, cmd1Ano,
                                  button("cmd1Ne", "NE", [this] { ne(); })}}

@@ -120,6 +120,7 @@ TEST_F(ImportWindow, OfSeveralNamesakesTheChosenOneIsLinked)
         EXPECT_FALSE(shows(shown, "cmbUkazKartuZakaznika"));
         auto& list = find<QTableView>(shown, "cgrd2");
         EXPECT_EQ(list.model()->rowCount(), 2);
+        EXPECT_EQ(list.model()->index(1, 1).data().toString(), "REZNICKOVA");
         EXPECT_EQ(list.model()->index(1, 4).data().toString(), "Kuřim");
         list.setCurrentIndex(list.model()->index(1, 0));
         click(shown, "cmdVybrat");

@@ -20,15 +20,6 @@ constexpr HostTable addresses_table{u"Zakaznik\\zakadr_d.dbf", u"ZAKAD_XX"};
 constexpr HostTable phones_table{u"Zakaznik\\zakaz_ts.dbf", u"ZAKTS_XX"};
 constexpr HostTable relations_table{u"Zakaznik\\ze_relat.dbf", u"ZEREL_XX"};
 
-template <typename T>
-T quietly(const std::function<T()>& call)
-{
-    T result{};
-    if (guarded([&] { result = call(); }))
-        return T{};
-    return result;
-}
-
 std::optional<Identity> identity_of(const Workstation& workstation)
 {
     if (const Connection* panel = workstation.panel())

@@ -3,7 +3,6 @@
 #include "customer/customer_request.h"
 #include "customer/host_card.h"
 #include "customer/search_window.h"
-#include "helpers/customer_codes.h"
 #include "helpers/table_openers.h"
 #include "platform/core/decimal.h"
 #include "platform/core/text.h"
@@ -16,16 +15,6 @@ namespace {
 
 constexpr auto title = "ZUR";
 const QColor linked_green{0, 128, 0};
-
-/// The relation service's failures, and the card's, are the host's: each becomes "not available".
-template <typename T>
-T quietly(const std::function<T()>& call)
-{
-    T result{};
-    if (guarded([&] { result = call(); }))
-        return T{};
-    return result;
-}
 
 /// "Opraveno", "Převzít Version" and "Karta zákazníka", which stand in the error panel.
 LayoutItems error_buttons(const Action& opraveno, const Action& prevzit_version, const Action& karta_zakaznika)

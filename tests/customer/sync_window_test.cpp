@@ -323,5 +323,22 @@ TEST_F(SyncWindow, AnAcceptedSendWithWarningsStaysUpToShowThem)
     EXPECT_THAT(user.unmet(), IsEmpty());
 }
 
+TEST_F(SyncWindow, ACustomerWithoutContactsIsStoredWithTheServicesWarnings)
+{
+    const Table phones = host_table(standin::table_paths::phones);
+    phones.remove_if([](const TableRow&) { return true; });
+    user.on("_insertupdatecustomer", [&](Window& shown) {
+        const auto& warnings = find<QTableView>(shown, "grdWarning");
+        EXPECT_EQ(warnings.model()->rowCount(), 2);
+        EXPECT_EQ(warnings.model()->index(1, 1).data().toString(), "Zákazník nemá e-mailovou adresu");
+        shown.way_out()->click();
+    });
+    const auto bare = window(true, true);
+    bare->DO(sample::customer);
+    EXPECT_TRUE(bare->Odeslani_OK);
+    EXPECT_EQ(sent("Email"), "");
+    EXPECT_THAT(user.unmet(), IsEmpty());
+}
+
 } // namespace
 } // namespace zur

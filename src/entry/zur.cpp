@@ -50,6 +50,24 @@ HostCall id_hook(const QString& name, const QString& argument, void (PanelBase::
     });
 }
 
+/// A business-case hook whose one argument is the case's number.
+HostCall number_hook(const QString& name, void (PanelBase::*method)(const QString&))
+{
+    return hook(name, "CZAK", [name, method](zur_info& panel, const QStringList& given) {
+        expect_at_most(name, given, 1);
+        (panel.*method)(given.value(0));
+    });
+}
+
+/// A business-case hook of a module: the case's number and, when the host gives one, the module's data folder.
+HostCall module_hook(const QString& name, void (PanelBase::*method)(const QString&, const std::optional<QString>&))
+{
+    return hook(name, "CZAK,folder", [name, method](zur_info& panel, const QStringList& given) {
+        expect_at_most(name, given, 2);
+        (panel.*method)(given.value(0), given.size() > 1 ? std::optional{given[1]} : std::nullopt);
+    });
+}
+
 HostCall location_hook(const QString& name, void (PanelBase::*method)(const CarLocation&))
 {
     return hook(
@@ -81,6 +99,16 @@ std::vector<HostCall> host_calls()
         id_hook("_assigncartocustomer", "v_id", &PanelBase::_assigncartocustomer),
         location_hook("_after_change_location", &PanelBase::_after_change_location),
         location_hook("_after_cancel_change_location", &PanelBase::_after_cancel_change_location),
+        number_hook("_after_close_order", &PanelBase::_after_close_order),
+        number_hook("_after_delete_order", &PanelBase::_after_delete_order),
+        id_hook("_after_close_newcar", "ID_DOkl", &PanelBase::_after_close_newcar),
+        id_hook("_after_delete_newcar", "ID_DOkl", &PanelBase::_after_delete_newcar),
+        module_hook("_after_close_used_car", &PanelBase::_after_close_used_car),
+        module_hook("_after_delete_used_car", &PanelBase::_after_delete_used_car),
+        number_hook("_after_close_sell_parts", &PanelBase::_after_close_sell_parts),
+        number_hook("_after_delete_sell_parts", &PanelBase::_after_delete_sell_parts),
+        module_hook("_after_close_rent_car", &PanelBase::_after_close_rent_car),
+        module_hook("_after_delete_rent_car", &PanelBase::_after_delete_rent_car),
         {"zur._after_edit_custcard",
          {},
          [](Workstation& workstation, const QStringList& given) {

@@ -41,6 +41,10 @@ struct HostCall {
 /// - `_after_change_location` and `_after_cancel_change_location`, whose arguments are the location object's
 ///   properties in this order: `v_id`, `VIN`, `carid`, `bidnew`, `countrynew`, `OrgIdNew`, `actionid` (those at the
 ///   end may be left out, and are then empty),
+/// - `_after_close_order`, `_after_delete_order`, `_after_close_sell_parts`, `_after_delete_sell_parts` (the order or
+///   receipt number), `_after_close_newcar`, `_after_delete_newcar` (the invoice or credit-note id),
+///   `_after_close_used_car`, `_after_delete_used_car`, `_after_close_rent_car`, `_after_delete_rent_car` (the
+///   module's number and, optionally, its data folder),
 /// - `zur._after_edit_custcard`, the customer card's hook object, without arguments,
 /// - `_refresh`, without arguments.
 ///

@@ -91,6 +91,9 @@ public:
     virtual std::unique_ptr<DocumentBuilder> reportdoc() { return nullptr; }
     /// The brand module's list of service packets.
     virtual std::unique_ptr<ServicePacketList> fep_pakety_016() { return nullptr; }
+    /// `goip.skl_id`: the showroom's warehouse of this workstation. Nothing when the host has no `goip`, or it has no
+    /// such member.
+    virtual std::optional<qint64> goip_skl_id() { return std::nullopt; }
     /// The print dialog of the report `report` over the rows of `rows`, with the title `title`.
     virtual std::unique_ptr<PrintDialog> frm_PrnDialog(const Table& /*rows*/, const QString& /*report*/,
                                                        const QString& /*title*/)

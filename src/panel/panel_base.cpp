@@ -299,6 +299,12 @@ int PanelBase::count_unfinished() const
     return zur_->count_if([](const TableRow& row) { return !row["isOK"].logical(); });
 }
 
+Table PanelBase::queue_table() const
+{
+    require_queue();
+    return *zur_;
+}
+
 void PanelBase::require_queue() const
 {
     if (!zur_)
@@ -540,6 +546,23 @@ void PanelBase::edit_cust()
     send_through<_insertupdatecustomer>(
         Z_ID, [this](_insertupdatecustomer& window) { window.Ukonceni = Ukonceni; },
         [this](_insertupdatecustomer& window) { ZUR_CustID = window.ZUR_CustID; });
+}
+
+void PanelBase::edit_car()
+{
+    send_through<_insertupdatecar>(V_ID, {}, [this](_insertupdatecar& window) {
+        ZUR_CarID = window.ZUR_CarID;
+        ZUR_CustID = window.ZUR_CustId;
+    });
+}
+
+void PanelBase::ass_c_c()
+{
+    // The hook of the same name hides the window's class here.
+    send_through<zur::_assigncartocustomer>(V_ID, {}, [this](zur::_assigncartocustomer& window) {
+        ZUR_CarID = window.ZUR_CarID;
+        ZUR_CustID = window.ZUR_CustId;
+    });
 }
 
 void PanelBase::updatecarlocation()

@@ -3,6 +3,9 @@
 // What the host panel and the fleet panel share: the establishment's settings, the certificate test, the queue rows
 // with their context, and the one way in which a queued row is sent.
 
+#include "businesscase/case_windows.h"
+#include "car/assignment_window.h"
+#include "car/car_window.h"
 #include "car/location_windows.h"
 #include "customer/sync_window.h"
 #include "helpers/used_cursor.h"
@@ -123,6 +126,36 @@ public:
     void errmsg();
     /// Clears the context after a send; `Radek` and `Automat` stay.
     void _after_reset_param_all();
+    /// With the queue open: the queue table.
+    Table queue_table() const;
+
+    // The host's hooks of business cases (business_case_hooks.cpp). Each writes its event as a queue row and sends it
+    // at once; an empty number or a document id of 0 writes nothing. Interface version 2 or 1 as `_is_ibc2` says.
+
+    /// A workshop order was closed: "I23", or "IB3".
+    void _after_close_order(const QString& CZAK);
+    /// A workshop order was cancelled: "D23", or "DB3".
+    void _after_delete_order(const QString& CZAK);
+    /// The invoice of a new-car sale was issued: "I20" for "I_" and the id, or "IB0" for the id.
+    void _after_close_newcar(qint64 ID_DOkl);
+    /// The credit note of a new-car sale was issued: "D20", or "DB0".
+    void _after_delete_newcar(qint64 ID_DOkl);
+    /// The used-car module sold a car: "I11" for the contract number, with the module's data folder when the host
+    /// gives one (an empty one lets the builder find the module's data itself).
+    void _after_close_used_car(const QString& CZAK, const std::optional<QString>& folder = {});
+    /// The sale was cancelled: "D11".
+    void _after_delete_used_car(const QString& CZAK, const std::optional<QString>& folder = {});
+    /// A counter sale was closed: "I12" for the receipt, in either interface version.
+    void _after_close_sell_parts(const QString& CZAK);
+    /// It was cancelled: "D12".
+    void _after_delete_sell_parts(const QString& CZAK);
+    /// The rental module closed a rental: "I13" for "F_" and the invoice number, or the contract number.
+    void _after_close_rent_car(const QString& CZAK, const std::optional<QString>& folder = {});
+    /// It was cancelled: "D13".
+    void _after_delete_rent_car(const QString& CZAK, const std::optional<QString>& folder = {});
+
+    /// The business-case sender windows, by which the business-case codes are sent.
+    CaseWindows case_windows = zur::case_windows();
 
     /// With the queue open: the rows that pass `wanted`, in record order, as the work table `c_ZUR`, each with its
     /// record number and, when `labelled`, its display label.
@@ -147,6 +180,11 @@ public:
 
     /// "IUC": `_insertupdatecustomer` for `Z_ID`, with the panel's `Ukonceni`; keeps the ZUR customer id it returns.
     void edit_cust();
+    /// "IUV": `_insertupdatecar` with the host car id; takes the ZUR car id that it hands back.
+    void edit_car();
+    /// "ACC": `_assigncartocustomer` with the host car id.
+    void ass_c_c();
+
     /// "UCL": `_updatecarlocation` with the payload.
     void updatecarlocation();
     /// "CCL" and "CUC": `_cancelupdatecarlocation` with the payload.
@@ -213,6 +251,8 @@ private:
     /// Writes what `change` makes of the context's row into that row, and the same into its snapshot row. False when
     /// the queue cannot be opened, or the row is missing, finished or no longer the context's.
     bool update_row(const std::function<Record(const TableRow&)>& change);
+    /// Puts a business case's event into the context; false when `key` is empty and there is nothing to queue.
+    bool take_case(const QString& code, const QString& key, qint64 document);
     /// The current row of `c_ZUR` when it is the context's row.
     std::optional<Table> snapshot_of_context() const;
     /// Takes the lock of the context's row and refreshes the context from the row; nothing when it is to be passed

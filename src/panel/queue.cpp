@@ -1,5 +1,6 @@
 #include "panel/queue.h"
 
+#include "panel/business_case_senders.h"
 #include "panel/panel_base.h"
 #include "platform/core/decimal.h"
 
@@ -82,29 +83,29 @@ Attempt after_failure(Attempt before, qint64 ErrorCode)
 std::vector<ServiceCode> service_codes()
 {
     using namespace case_kinds;
-    // The send methods of the codes are joined in here as they are built. The hooks of "IUV" and "ACC" queue their
-    // rows already; until the car senders come, a send of such a row counts a failed attempt.
+    // The send methods of the codes are joined in here as they are built. The business-case codes share one sender,
+    // which counts a failed attempt while a code's window does not exist.
     const auto customer_update = &PanelBase::edit_cust;
     const auto location_update = &PanelBase::updatecarlocation;
     const auto location_cancel = &PanelBase::cancelupdatecarlocation;
     return {
         {"IUC", "InsertUpdateCustomer", {}, customer_update},
-        {"IUV", "InsertUpdateCar", {}, {}},
-        {"ACC", "AssignCarToCustomer", {}, {}},
-        {"IB3", R"(InsertBussinesCase "3")", order, {}},
-        {"DB3", R"(DeleteBussinesCase "3")", order, {}},
-        {"IB0", R"(InsertBussinesCase "0")", newcar, {}},
-        {"DB0", R"(DeleteBussinesCase "0")", newcar, {}},
-        {"I23", R"(IBC2 "3 - SERVIS")", order2, {}},
-        {"D23", R"(DBC2 "3 - SERVIS")", order2, {}},
-        {"I20", R"(IBC2 "0 - SALON")", newcar2, {}},
-        {"D20", R"(DBC2 "0 - SALON")", newcar2, {}},
-        {"I12", R"(IBC2 "12 - PRODEJ")", counter_sale, {}},
-        {"D12", R"(DBC2 "12 - PRODEJ")", counter_sale, {}},
-        {"I13", R"(IBC2 "13 - PUJČOVNA")", rental, {}},
-        {"D13", R"(DBC2 "13 - PUJČOVNA")", rental, {}},
-        {"I11", R"(IBC2 "11 - OJETÉ VOZY")", usedcar, {}},
-        {"D11", R"(DBC2 "11 - OJETÉ VOZY")", usedcar, {}},
+        {"IUV", "InsertUpdateCar", {}, &PanelBase::edit_car},
+        {"ACC", "AssignCarToCustomer", {}, &PanelBase::ass_c_c},
+        {"IB3", R"(InsertBussinesCase "3")", order, send_business_case},
+        {"DB3", R"(DeleteBussinesCase "3")", order, send_business_case},
+        {"IB0", R"(InsertBussinesCase "0")", newcar, send_business_case},
+        {"DB0", R"(DeleteBussinesCase "0")", newcar, send_business_case},
+        {"I23", R"(IBC2 "3 - SERVIS")", order2, send_business_case},
+        {"D23", R"(DBC2 "3 - SERVIS")", order2, send_business_case},
+        {"I20", R"(IBC2 "0 - SALON")", newcar2, send_business_case},
+        {"D20", R"(DBC2 "0 - SALON")", newcar2, send_business_case},
+        {"I12", R"(IBC2 "12 - PRODEJ")", counter_sale, send_business_case},
+        {"D12", R"(DBC2 "12 - PRODEJ")", counter_sale, send_business_case},
+        {"I13", R"(IBC2 "13 - PUJČOVNA")", rental, send_business_case},
+        {"D13", R"(DBC2 "13 - PUJČOVNA")", rental, send_business_case},
+        {"I11", R"(IBC2 "11 - OJETÉ VOZY")", usedcar, send_business_case},
+        {"D11", R"(DBC2 "11 - OJETÉ VOZY")", usedcar, send_business_case},
         {"CUC", "CancelUpdateCarLocation", {}, location_cancel},
         {"UCL", "UpdateCarLocation", {}, location_update},
         {"CCL", "CancelUpdateCarLocation", {}, location_cancel},

@@ -23,26 +23,28 @@ QString main_table(CarLookUp look_up)
     return {};
 }
 
+Request car_look_up(const RequestContext& context, CarLookUp look_up, const QString& vin, Encoding encoding)
+{
+    const FrameOverrides frame{.encoding = encoding};
+    switch (look_up) {
+    case CarLookUp::detail:
+        return car_detail(context, vin, frame);
+    case CarLookUp::price_detail:
+        return car_price_detail(context, vin, frame);
+    case CarLookUp::description:
+        return car_description(context, vin);
+    case CarLookUp::order_info:
+        break;
+    }
+    return car_order_info(context, vin);
+}
+
 std::optional<Answer> ask_about_car(QueryWindow& window, CarLookUp look_up, const QString& vin,
                                     const CarQueryStyle& style)
 {
     if (!is_full_vin(vin))
         return std::nullopt;
-    const RequestContext context = window.context();
-    const FrameOverrides frame{.encoding = style.encoding};
-    const Request request = [&] {
-        switch (look_up) {
-        case CarLookUp::detail:
-            return car_detail(context, vin, frame);
-        case CarLookUp::price_detail:
-            return car_price_detail(context, vin, frame);
-        case CarLookUp::description:
-            return car_description(context, vin);
-        case CarLookUp::order_info:
-            break;
-        }
-        return car_order_info(context, vin);
-    }();
+    const Request request = car_look_up(window.context(), look_up, vin, style.encoding);
 
     // `ask` raises nothing, so the cover comes off on every way out.
     if (style.covered)

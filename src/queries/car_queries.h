@@ -28,6 +28,10 @@ struct CarQueryStyle {
 /// The main result table of the look-up, whose making counts as an answer with data.
 QString main_table(CarLookUp look_up);
 
+/// The request of the look-up for the VIN; `encoding` is declared by GetCarDetail and GetCarPriceDetail.
+Request car_look_up(const RequestContext& context, CarLookUp look_up, const QString& vin,
+                    Encoding encoding = Encoding::windows_1250);
+
 /// One query button. A VIN that is not 17 characters once blanks, hyphens and slashes are taken out sends nothing.
 /// The viewer opens, modal, only over a table that this call made; it is gone when this returns. Returns the answer,
 /// or nothing when nothing was asked.

@@ -20,9 +20,10 @@ private:
     Window& window_;
 };
 
-CarCardWindow::CarCardWindow(Desktop& desktop, const QString& data_root, qint64 V_ID, std::function<void(qint64)> saved)
+CarCardWindow::CarCardWindow(Desktop& desktop, Workspace& workspace, const QString& data_root, qint64 V_ID,
+                             std::function<void(qint64)> saved)
     : Window{desktop, "car_vozy", "Karta vozidla"},
-      cars_{open_table(join_path(data_root, table_paths::cars))},
+      cars_{workspace.open(join_path(data_root, table_paths::cars), "Vozid_EV")},
       V_ID_{V_ID},
       saved_{std::move(saved)},
       page_{new CarPageWidget{*this}}

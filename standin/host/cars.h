@@ -4,7 +4,7 @@
 // brand module's service-packet list.
 
 #include "host/car_services.h"
-#include "platform/tables/table.h"
+#include "platform/tables/workspace.h"
 #include "platform/ui/window.h"
 
 #include <functional>
@@ -14,16 +14,18 @@ namespace zur::standin {
 class CarPageWidget;
 
 /// The host's car card, open on one car. What the user types is held back until "Uložit", which writes it and tells
-/// `saved`; "Konec" leaves it unwritten.
+/// `saved`; "Konec" leaves it unwritten. While it is open the host keeps its vehicle register open in `workspace`
+/// under `Vozid_EV`, buffered and standing on the car.
 class CarCardWindow final : public Window {
 public:
-    /// An `Error` when there is no car of that id.
-    CarCardWindow(Desktop& desktop, const QString& data_root, qint64 V_ID, std::function<void(qint64)> saved);
+    /// An `Error` when there is no car of that id, or the register is open there already.
+    CarCardWindow(Desktop& desktop, Workspace& workspace, const QString& data_root, qint64 V_ID,
+                  std::function<void(qint64)> saved);
 
 private:
     void save();
 
-    Table cars_;
+    OpenTable cars_;
     qint64 V_ID_;
     std::function<void(qint64)> saved_;
     CarPageWidget* page_;

@@ -223,7 +223,7 @@ std::unique_ptr<PrintDialog> Dunel::frm_PrnDialog(const Table& rows, const QStri
 
 void Dunel::open_car_card(qint64 V_ID)
 {
-    CarCardWindow{desktop_, system_.cfn_dataroot, V_ID,
+    CarCardWindow{desktop_, workspace_, system_.cfn_dataroot, V_ID,
                   [this](qint64 saved) {
                       if (car_saved)
                           car_saved(saved);

@@ -109,6 +109,8 @@ public:
     QString working_folder() const override { return installation_.program_folder(); }
     QWidget& main_screen() override;
     QWidget* goAutoDunel() override;
+    /// The showroom's warehouse of new cars.
+    std::optional<qint64> goip_skl_id() override { return 1; }
 
     std::unique_ptr<ObjectManager> object_manager() override;
     std::unique_ptr<VatCalculator> cDPH(const VatSettings& settings) override;

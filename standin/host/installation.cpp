@@ -166,6 +166,11 @@ void add_dealer(const Installation& installation)
     table(installation, table_paths::users).append({{"uzi_id", sample::user_id}, {"uzi_jmeno", sample::user_name}});
     table(installation, table_paths::warehouses)
         .append({{"skl_id", 1}, {"znac_id", brands::ferok}, {"skl_nazev", "Sklad nových vozů Ferok"}});
+    // The showroom's prices of the extra equipment that the fleet contracts name; one only in another warehouse.
+    const Table equipment_prices = table(installation, "Salon\\ceniksal\\dopvyr.dbf");
+    equipment_prices.append({{"kod", "ZB1"}, {"nazev", "Zimní balík"}, {"Skl_ID", 1}, {"cena", 12400}});
+    equipment_prices.append({{"kod", "TZ2"}, {"nazev", "Tažné zařízení odnímatelné"}, {"Skl_ID", 1}, {"cena", 18900}});
+    equipment_prices.append({{"kod", "PK3"}, {"nazev", "Parkovací kamera"}, {"Skl_ID", 2}, {"cena", 9900}});
     // The rental module names the firm that rents out its cars.
     const Table rental_memory = open_table(join_path(installation.folder(), standin::rental_memory));
     rental_memory.append({{"Promenna", "UC_ICO"}, {"Hodnota", sample::dealer_ico}});
@@ -406,7 +411,7 @@ void add_new_car_sale(const Installation& installation)
                  {"dph_zaok", 0},
                  {"dph_desm", 2},
                  {"Hodnota", Decimal{724990}},
-                 {"FU", "P"},
+                 {"FU", "2"},
                  {"Uzi_ID", sample::user_id}});
     table(installation, table_paths::document_lines)
         .append({{"evdo_id", sample::invoice},

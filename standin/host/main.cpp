@@ -68,6 +68,11 @@ int open(int argc, char* argv[], const QStringList& arguments)
     Workstation workstation{dunel, Settings::load(installation.settings_file()), clock, desktop};
     const Component zur = component();
     zur.start(workstation);
+    // The host's car card calls the component's car hook once it has saved a car.
+    dunel.car_saved = [&](qint64 V_ID) {
+        if (const Step* hook = zur.steps.find("_after_edit_car"))
+            desktop.attempt([&] { (*hook)(workstation, {QString::number(V_ID)}); });
+    };
     dunel.screen().show();
     return QApplication::exec();
 }

@@ -48,5 +48,28 @@ TEST_F(Entry, StartsTheComponentAndPassesTheHostsArgumentsOn)
     EXPECT_EQ(queue().count(), 1);
 }
 
+TEST_F(Entry, PassesABusinessCasesNumberAndTheModulesFolderOn)
+{
+    ASSERT_TRUE(start(workstation));
+    panel_ = host_panel(workstation);
+    ASSERT_TRUE(panel_);
+    panel_->Parametry->p_flags = 1;
+
+    call_by_name(workstation, "_after_close_order", {" Z7 "});
+    call_by_name(workstation, "_after_delete_newcar", {"2301"});
+    call_by_name(workstation, "_after_close_rent_car", {"F_315", "C:\\Remintar\\data"});
+    ASSERT_EQ(queue().count(), 3);
+    EXPECT_EQ(queue().row(1)["Sluzba"].text(), "I23");
+    EXPECT_EQ(queue().row(1)["CZAK"].text(), "Z7");
+    EXPECT_EQ(queue().row(2)["Sluzba"].text(), "D20");
+    EXPECT_EQ(queue().row(2)["CZAK"].text(), "I_2301");
+    EXPECT_EQ(queue().row(3)["Sluzba"].text(), "I13");
+    EXPECT_EQ(queue().row(3)["cesta_dat"].text(), "C:\\Remintar\\data\\");
+
+    const auto error = guarded([&] { call_by_name(workstation, "_after_close_used_car", {"1", "2", "3"}); });
+    ASSERT_TRUE(error);
+    EXPECT_THAT(error->what(), HasSubstr("at most 2"));
+}
+
 } // namespace
 } // namespace zur

@@ -157,9 +157,10 @@ TEST_F(Send, ARowIsReadAgainBeforeItIsSent)
 
 TEST_F(Send, ACodeWithoutASenderAndAnErrorInsideASendCountAsFailedAttempts)
 {
-    const int unsent = queued("I11", {{"CZAK", "OJ-5"}});
+    const int unsent = queued("ACC", {{"V_ID", 5}});
     const int raising = queued("IUC", {{"Z_ID", 11}});
     const int recorded = queued("IUV", {{"V_ID", 12}});
+    send_with("ACC", {});
     send_with("IUC", [](PanelBase&) { throw Error{errors::file_not_found, "Soubor Quelvo.dbf nebyl nalezen"}; });
     send_with("IUV", [](PanelBase& panel) {
         reporting(-5, "Neplatný VIN")(panel);
@@ -174,7 +175,7 @@ TEST_F(Send, ACodeWithoutASenderAndAnErrorInsideASendCountAsFailedAttempts)
         const TableRow row = queue().row(recno);
         return std::make_tuple(row["Poradi"].integer(), row["ErrorCode"].integer(), row["ErrorMess"].text());
     };
-    EXPECT_EQ(failure(unsent), std::make_tuple(1, -1, QString{"Služba I11 nemá odesílací metodu"}));
+    EXPECT_EQ(failure(unsent), std::make_tuple(1, -1, QString{"Služba ACC nemá odesílací metodu"}));
     EXPECT_EQ(failure(raising), std::make_tuple(1, 1, QString{"Soubor Quelvo.dbf nebyl nalezen"}));
     EXPECT_EQ(failure(recorded), std::make_tuple(1, -5, QString{"Neplatný VIN"}));
 }

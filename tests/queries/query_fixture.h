@@ -35,7 +35,8 @@ protected:
     /// Whether that element carries the attribute at all, empty or not.
     bool carries(const QString& operation, const QString& element, const QString& attribute) const
     {
-        const auto& attributes = service.last(operation).document.first(element).attributes;
+        const standin::Received received = service.last(operation);
+        const auto& attributes = received.document.first(element).attributes;
         return std::ranges::any_of(attributes, [&](const auto& entry) { return entry.first == attribute; });
     }
 

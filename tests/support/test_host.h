@@ -19,8 +19,14 @@ public:
         int znacPodp(int brand) override { return brands.contains(brand) ? 1 : 0; }
         void znacPodpProv(qint64 establishment, int brand) override { loads.emplace_back(establishment, brand); }
 
+        /// Serves `zur_customer_ids` while `relations_available`; otherwise the relations cannot be had.
+        std::unique_ptr<CustomerRelations> zakaznik_hodnoty() override;
+
         /// The brands and services that the establishment has.
         std::set<int> brands{brands::ferok};
+        /// The ZUR customer ids (relation type 5) of host customers.
+        std::map<qint64, qint64> zur_customer_ids;
+        bool relations_available = false;
         /// Each `znacPodpProv` so far.
         std::vector<std::pair<qint64, int>> loads;
     };
@@ -68,6 +74,11 @@ public:
     QString working_folder() const override { return folder; }
     QWidget& main_screen() override { return screen; }
     QWidget* goAutoDunel() override { return own_panel; }
+    /// Records what it is asked to list while `has_packet_list`; otherwise there is none.
+    std::unique_ptr<ServicePacketList> fep_pakety_016() override;
+    std::optional<qint64> goip_skl_id() override { return skl_id; }
+    /// Records what it was made with, and closes as soon as it is shown.
+    std::unique_ptr<PrintDialog> frm_PrnDialog(const Table& rows, const QString& report, const QString& title) override;
 
     System system;
     Texts language;
@@ -78,6 +89,19 @@ public:
     QString folder;
     QWidget screen;
     QWidget* own_panel = nullptr;
+    bool has_packet_list = false;
+    std::vector<PackageListQuery> package_lists;
+    /// The showroom's warehouse of `goip`; nothing for a host without it.
+    std::optional<qint64> skl_id;
+
+    /// One print dialog that was shown.
+    struct Print {
+        std::vector<Record> rows;
+        QString report;
+        QString title;
+    };
+    std::vector<Print> printed;
+    bool has_print_dialog = true;
 };
 
 inline bool operator==(const Ws_log& a, const Ws_log& b)

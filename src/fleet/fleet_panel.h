@@ -1,0 +1,95 @@
+#pragma once
+
+// `cdbfleet_info`, the fleet panel `_screen.goZURFleet`: the panel base for establishments of the fleet programme, with
+// its offers and commissions, its queries and the choice of a fleet contract. It has no queue runner of its own: the
+// rows its hooks could not send go again only by the host panel's runner.
+
+#include "fleet/contract_detail_window.h"
+#include "fleet/offers.h"
+#include "panel/panel_base.h"
+#include "platform/ui/labels.h"
+#include "queries/panel_queries.h"
+
+namespace zur {
+
+class cdbfleet_info final : public PanelBase {
+public:
+    /// Resolves the settings from `NastLirn` and mounts the panel as `workstation.goZURFleet`, on the host's main
+    /// screen; null when the establishment cannot be served. Its parent, the main screen, owns it.
+    static cdbfleet_info* create(Workstation& workstation);
+
+    /// The host's periodic call: it counts, and sends nothing.
+    void _refresh();
+    /// Whether the settings ask for the test server: the maker's own company, or bit 1 of `p_flags`. It does not ask
+    /// whether the host is in test mode already.
+    bool _is_test() const;
+    /// Opens the console, on its page 2 when `plPages` is 2.
+    void Image1_Click(int plPages = 1);
+    /// Opens the administration console on a page. The console's layer sets it; until then the picture opens
+    /// nothing.
+    std::function<void(int page)> open_console;
+
+    // The operations of the offer and car services. None returns a value: the outcome is in `rcval`, `rcmsg`,
+    // `ErrorCode`, `ErrorMessage` and the result tables. When the transport refuses to send, an offer, a commission
+    // and an offer state end with -1 "Požadavek nebyl odeslán".
+
+    /// GetOfferState: the maker's decision on an offer, in `x_GetOfferState`.
+    void get_offer_state(const Value& offer);
+    /// InsertUpdateOffer: reports an offer made under a fleet contract. Refused with -88 without a number of cars.
+    void insert_update_offer(const FleetOffer& toOffer);
+    /// InsertCommission: orders the cars of an offer, in `x_InsertComm` and `oInsertCommission`. Refused with -1
+    /// without a plan date.
+    void insertcommission(const FleetOffer& toOffer);
+    /// GetCarsOnRoad2: the cars on their way, in `x_GetCarsOnRoad`. In test mode it asks production ZUR, unless the
+    /// working folder holds testserver.inf.
+    void get_cars_on_road2();
+
+    // The eight queries that the host panel offers too, with the fleet panel's identity.
+
+    void get_car_det(const QString& vin);
+    void get_car_set(const QString& vin);
+    void get_cars_on_road();
+    void get_car_price_detail(const QString& vin);
+    /// False, with -99 "Nepředán parametr vozidla", without criteria.
+    bool get_car_service_packet_set(const std::optional<PacketCriteria>& criteria);
+    void get_config_or_commission_detail(const QString& configuration);
+    void get_car_description_set(const QString& configuration);
+    void get_car_orde_info_set(const QString& vin);
+    /// Closes the tables of `UsedCursor`, which keeps their names.
+    void close_usedcursor();
+
+    // The hooks of saved customers and cars and of a car's assignment, the two location senders and the artificial
+    // location update are the panel base's. A car's move reaches ZUR through the host panel alone.
+
+    void _after_change_location(const CarLocation&) = delete;
+    void _after_cancel_change_location(const CarLocation&) = delete;
+
+    /// Lets the user choose a fleet contract: in its detail window for a contract id, in the list for none (0 or
+    /// false). The chosen one becomes `oZUR_FLEET_Smlouva`; otherwise that stays as it was.
+    void get_fleet_smlouva(const Value& contract);
+
+    /// The commissions of the last InsertCommission; nothing until one has brought some, and again from the start of
+    /// the next.
+    std::optional<std::vector<CommissionRow>> oInsertCommission;
+    /// The fleet contract last chosen; nothing until one is.
+    std::optional<FleetContract> oZUR_FLEET_Smlouva;
+
+    Label lblZUR;
+    Label Image1;
+    Label lblPocet;
+
+private:
+    explicit cdbfleet_info(Workstation& workstation);
+
+    /// The context of a request with the panel's identity.
+    RequestContext context() const;
+    /// Sends an offer-service request, and takes its outcome.
+    Answer send(const Request& request, const QString& table);
+    /// Runs a query of the shared set, and takes its result pair and its tables.
+    template <typename Query>
+    void query(Query&& run);
+
+    PanelQueries queries_;
+};
+
+} // namespace zur

@@ -1,0 +1,47 @@
+#pragma once
+
+// `addcdbfleet`: the object through which the host starts the fleet panel, once, at its own start.
+
+#include "workstation/workstation.h"
+
+#include <functional>
+#include <memory>
+
+class QObject;
+
+namespace zur {
+
+class addcdbfleet {
+public:
+    /// Null when the establishment does not take part in the fleet programme.
+    static std::unique_ptr<addcdbfleet> create(Workstation& workstation);
+
+    /// "Do": mounts the fleet panel on the main screen and tests its certificate, which only colours the panel when it
+    /// fails. The host learns whether it worked from `workstation.goZURFleet`; whatever goes wrong unforeseen goes
+    /// to the host's error handler and into `cErrorMessage`.
+    void DO();
+
+    /// Handed to the panel as its `open_console`.
+    std::function<void(int page)> open_console;
+
+    // What the host's plug-in protocol reads. The component writes only `cErrorMessage`.
+
+    int iResult = 0;
+    QString cErrorMessage;
+    QObject* oError = nullptr;
+    int iDataSession = 0;
+    QObject* oZapisError = nullptr;
+    QObject* oData = nullptr;
+    QObject* oMltMan = nullptr;
+    bool lCancel = false;
+    bool lInitialized = false;
+    int iVersion = 1;
+    QObject* oFrmPassed = nullptr;
+
+private:
+    explicit addcdbfleet(Workstation& workstation) : workstation_{workstation} {}
+
+    Workstation& workstation_;
+};
+
+} // namespace zur

@@ -14,15 +14,10 @@
 namespace zur::standin {
 namespace {
 
-/// Apart from the ports of the other suites.
-constexpr int port = 18845;
 constexpr int workstation_count = 8;
 constexpr int cars_each = 3;
 
-class EightWorkstations : public Workstations {
-protected:
-    EightWorkstations() : Workstations{port} {}
-};
+using EightWorkstations = Workstations;
 
 TEST_F(EightWorkstations, LoseNoEventSendNoFinishedRowAgainAndKeepEachCarsOrder)
 {

@@ -17,15 +17,10 @@
 namespace zur::standin {
 namespace {
 
-/// Apart from the ports of the other suites.
-constexpr int port = 18843;
 constexpr int kills = 200;
 constexpr int at_once = 8;
 
-class KilledWorkstations : public Workstations {
-protected:
-    KilledWorkstations() : Workstations{port} {}
-};
+using KilledWorkstations = Workstations;
 
 TEST_F(KilledWorkstations, LeaveReadableTablesAndLoseNoWrittenEvent)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/core/files.h"
 #include "standin/host/tables.h"
+#include "tests/support/free_ports.h"
 
 #include <QCoreApplication>
 
@@ -45,8 +46,9 @@ QString location_vin(const Received& request)
     return {};
 }
 
-Workstations::Workstations(int port)
+Workstations::Workstations()
 {
+    const int port = free_port_pair();
     Installation::create(folder.filePath("sample"), port);
     service = std::make_unique<Service>(installation().pki_folder(), port, port + 1);
 }

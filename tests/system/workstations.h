@@ -33,8 +33,8 @@ QString location_vin(const Received& request);
 
 class Workstations : public testing::Test {
 protected:
-    /// The installation's services listen on `port` and the port after it.
-    explicit Workstations(int port);
+    /// The installation's services listen on two free neighbouring ports.
+    Workstations();
 
     Installation installation() const { return Installation{folder.filePath("sample")}; }
 

@@ -46,6 +46,11 @@ QString location_vin(const Received& request)
     return {};
 }
 
+QString stored_car_vin(const Received& request)
+{
+    return request.operation == u"InsertUpdateCar" ? request.attribute("CarDetailSet", "VIN") : QString{};
+}
+
 Workstations::Workstations()
 {
     const int port = free_port_pair();

@@ -30,6 +30,8 @@ struct MovedCar {
 
 /// The VIN that a location request carries; empty for another request.
 QString location_vin(const Received& request);
+/// The VIN of the car that a car request stores; empty for another request.
+QString stored_car_vin(const Received& request);
 
 class Workstations : public testing::Test {
 protected:

@@ -138,15 +138,14 @@ bool earlier_location_open(const Table& queue, int Radek, qint64 V_ID, const QSt
         return document ? (*document)["vin"].text().trimmed() : QString{};
     };
     const QString vin = V_ID == 0 ? vin_of(AddParam) : QString{};
-    for (int recno = 1; recno < Radek && recno <= queue.count(); ++recno) {
-        const TableRow row = queue.row(recno);
-        if (row.deleted() || row["isOK"].logical() || row["Sluzba"].trimmed() != u"UCL")
-            continue;
-        if (V_ID != 0 ? row["V_ID"].integer() == V_ID
-                      : row["V_ID"].integer() == 0 && !vin.isEmpty() && vin_of(row["AddParam"].text()) == vin)
-            return true;
-    }
-    return false;
+    return queue
+        .find_if([&](const TableRow& row) {
+            if (row.number() >= Radek || row["Sluzba"].trimmed() != u"UCL" || row["isOK"].logical())
+                return false;
+            return V_ID != 0 ? row["V_ID"].integer() == V_ID
+                             : row["V_ID"].integer() == 0 && !vin.isEmpty() && vin_of(row["AddParam"].text()) == vin;
+        })
+        .has_value();
 }
 
 bool stamp_allows_run(const QString& stamp, DateTime now)

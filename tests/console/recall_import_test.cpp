@@ -90,6 +90,24 @@ TEST_F(RecallImport, AMarkedListKeepsWhatComesAgainAndLosesTheRestWhileUnmarkedR
     EXPECT_THAT(progress, Contains("Import PP 1  z 1"));
 }
 
+TEST_F(RecallImport, APartAndALabourOperationOfOneNumberAreEachKeptInTheirOwnList)
+{
+    work.append(part(16, "K5B2", "FK5-260-849", 6, "P"));
+    work.append(part(16, "K5B2", "FK5-260-849", 1));
+    work.append(part(16, "K5B2", "FK5-OLD", 2, "P"));
+    deliver("C_sda_del.da0", {"'TEXTDEL'", "'~SDAND(C)'", "'~SDAPP(C)'"});
+    deliver("C_sda_nd.da0",
+            {"'Typorig','fabrikant','SJKPOV','spocet','x','Snazev'", "'K5B2','C','FK5-260-849',3,'','Řemen'"});
+    deliver("C_sda_pp.da0", {"'Typorig','fabrikant','SJKPOV','Snazev','spocet','a','b','c','d','e'",
+                             "'K5B2','C','FK5-260-849','Řemen vyměnit znovu',8,0,0,0,0,0"});
+
+    EXPECT_EQ(run().outcome, ImportOutcome::imported);
+    // The labour operation keeps the text it was first delivered with.
+    EXPECT_THAT(lines_of(work, work_fields),
+                ElementsAre("16 KD K5B2 FK5-260-849 8 P Řemen vyměnit SDA", "16 KD K5B2 FK5-260-849 3   SDA"));
+    EXPECT_THAT(progress, Contains("Mazání PP"));
+}
+
 TEST_F(RecallImport, AnActionIsAddedUnlessTheFirstRowOfItsCodeIsOneThatTheDeliveryReplaces)
 {
     actions.append({{"Znac_ID", 17}, {"Typ", "KD"}, {"Typorig", "P1A1"}, {"Nazev", "Pelm"}, {"Druh", 1}});

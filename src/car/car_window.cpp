@@ -597,17 +597,4 @@ void _insertupdatecar::open_prepaid()
     shape_off();
 }
 
-bool vytvor_frm_cdbcar(Workstation& workstation, const Value& VIN, const Value& V_ID)
-{
-    if (V_ID.is_nothing() && VIN.is_text() && VIN.trimmed() == "TEST")
-        return true;
-    if (!VIN.is_text())
-        return false;
-    const std::unique_ptr<_insertupdatecar> window = _insertupdatecar::create(workstation, VIN.text(), V_ID);
-    if (!window)
-        return false;
-    window->show_modal();
-    return true;
-}
-
 } // namespace zur

@@ -127,9 +127,4 @@ private:
     std::vector<Button> copy_buttons_;
 };
 
-/// `vytvor_frm_cdbcar`, the host's entry procedure for the car window: a single "TEST" answers true at once; a VIN that
-/// is no text opens nothing; otherwise the window on the VIN and the host car id looks the car up by itself, modal,
-/// and is gone when this returns. False when nothing was opened.
-bool vytvor_frm_cdbcar(Workstation& workstation, const Value& VIN, const Value& V_ID = {});
-
 } // namespace zur

@@ -225,14 +225,12 @@ TEST_F(CarWindow, OpensTheHoldersWindowAndTheCustomersOfTheZurCar)
     EXPECT_THAT(service.received("GetCustomerToCar"), testing::SizeIs(1));
 }
 
-TEST_F(CarWindow, OpensFromTheEntryProcedureOnTheVinOfTheHost)
+TEST_F(CarWindow, OpensOnTheVinOfTheHostAsTheEntryProcedureDoes)
 {
     const int id = add_car({});
-    EXPECT_TRUE(vytvor_frm_cdbcar(station, "TEST"));
-    EXPECT_FALSE(vytvor_frm_cdbcar(station, 7, id));
-    EXPECT_THAT(user.windows(), IsEmpty());
-
-    EXPECT_TRUE(vytvor_frm_cdbcar(station, QString{samples::persons_car.vin}, id));
+    const auto window = _insertupdatecar::create(station, QString{samples::persons_car.vin}, id);
+    ASSERT_TRUE(window);
+    window->show_modal();
     EXPECT_THAT(user.windows(), testing::Contains("_insertupdatecar"));
     // The look-up paired the car.
     EXPECT_EQ(car(id)["V_KEY"].trimmed(), QString::number(samples::persons_car.id));

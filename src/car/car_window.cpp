@@ -2,7 +2,6 @@
 
 #include "customer/popup_window.h"
 #include "customer/sync_window.h"
-#include "helpers/escaping.h"
 #include "helpers/logos.h"
 #include "platform/core/decimal.h"
 #include "platform/ui/boxes.h"
@@ -54,7 +53,7 @@ TextBox shown_box(const QString& name, std::function<Value()> value)
 Request car_request(const RequestContext& context, const Record& car)
 {
     XmlAttributes set{{"Number", "0"}};
-    set.add_filled("CarId", conv_and(car["V_KEY"].trimmed()));
+    set.add_filled("CarId", car["V_KEY"].trimmed());
     set.add(car_attributes(car, context.now.date()));
     return servlet_request(context, operations::InsertUpdateCar,
                            [&](XmlWriter& xml) { xml.empty("Zur:CarDetailSet", set); });
@@ -190,7 +189,7 @@ _insertupdatecar::_insertupdatecar(Workstation& workstation, const Connection& p
          Row{from_detail("txtMotorNr", "MotorNr").width(16), from_detail("txtMSN", "MSN")}, copy_button("cmdV_Mot")},
         {host("txtV_kod2", "V_KOD2").caption("Převodovka"),
          Row{from_detail("txtGBT", "GearBoxTyp").width(16), from_detail("txtGBTS", "GBTS")}, copy_button("cmdV_KOD2")},
-        {host("txtv_prevod", "V_PREVOD").caption("Číslo"), from_set("txtGBSN", "GBSN")},
+        {host("txtv_prevod", "V_PREVOD").caption("Číslo"), from_detail("txtGBSN", "GBSN")},
         {host("txtV_Vykon", "V_VYKON").caption("Výkon"), from_detail("txtEngineRati", "EngineRati"),
          copy_button("cmdV_Vykon")},
         {host("txtV_Obsah", "V_OBSAH").caption("Obsah"), from_detail("txtEngDis", "EngDis"), copy_button("cmdV_Obsah")},

@@ -163,6 +163,31 @@ TEST_F(CarWindow, TakesOnlyTheRowsOfItsOwnReply)
     EXPECT_EQ(sent("InsertUpdateCar", "Zur:CarDetailSet", "CarId"), QString::number(samples::persons_car.id));
 }
 
+TEST_F(CarWindow, SendsTheLinkAsTheHostHoldsIt)
+{
+    const int id = add_car({{"V_KEY", " 5001/01 "}});
+
+    synchronised(id);
+
+    EXPECT_EQ(sent("InsertUpdateCar", "Zur:CarDetailSet", "CarId"), "5001/01");
+}
+
+TEST_F(CarWindow, ShowsTheGearboxNumberOfTheCarDetail)
+{
+    const int id = add_car({{"V_KEY", QString::number(samples::persons_car.id)}});
+    const QString car = QString{R"(Number="0" CarId="%1" Fabrikat="C" VIN="%2" )"}
+                            .arg(samples::persons_car.id)
+                            .arg(samples::persons_car.vin);
+    service.script("GetCarSet", Response::records("<Zur:CarSet " + car + R"(GearBoxSerialNr="7730215"/>)"));
+    service.script("GetCarDetail", Response::records("<Zur:CarDetailSet " + car + R"(GearBoxSerialNr="7730299"/>)"));
+    QString shown_number;
+    user.on("_insertupdatecar", [&](Window& window) { shown_number = text_of(window, "txtGBSN"); });
+
+    synchronised(id, false);
+
+    EXPECT_EQ(shown_number, "7730299");
+}
+
 TEST_F(CarWindow, ReportsAFailedTransportByItsNumber)
 {
     const int id = add_car({});

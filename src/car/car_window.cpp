@@ -172,7 +172,12 @@ _insertupdatecar::_insertupdatecar(Workstation& workstation, const Connection& p
          copy_button("cmdV_Barva")},
         {host("txtv_k_barva", "V_K_BARVA").caption("Kód barvy"), from_set("txtColor", "Color"),
          copy_button("cmdV_K_Barva")},
-        {shown_box("txtV_KOD", [this] { return oVozidlo ? Value{host_model_key(*oVozidlo, vin_prefix())} : Value{}; })
+        {shown_box("txtV_KOD",
+                   [this] {
+                       if (copied_model_key_)
+                           return Value{*copied_model_key_};
+                       return oVozidlo ? Value{host_model_key(*oVozidlo, vin_prefix())} : Value{};
+                   })
              .caption("Key"),
          from_set("txtModelKey", "ModelKey"), copy_button("cmdV_Kod")},
         {host("txtv_dat_prod", "V_DAT_PROD").caption("Prodáno"), from_set("txtDateSold", "DateSold"),
@@ -282,6 +287,7 @@ bool _insertupdatecar::nactiobjektvozu()
     }
     if (loaded.car) {
         oVozidlo = loaded.car;
+        copied_model_key_.reset();
         const Record& car = *oVozidlo;
         if (V_ID != 0 && car["V_ID"].integer() == V_ID)
             shown_V_ID_ = V_ID;
@@ -350,9 +356,14 @@ bool _insertupdatecar::zapis_zur_carid(const QString& key)
             ZUR_CarID = Req_ZUR_CarID;
     } else {
         held = written.refused.isEmpty();
+        QString written_key;
         for (const Record::Entry& change : changes)
-            if (!written.refused_field(change.name))
+            if (!written.refused_field(change.name)) {
                 oVozidlo->set(change.name, change.value.is_text() ? Value{change.value.trimmed()} : change.value);
+                written_key += change.value.trimmed();
+            }
+        if (copy->key == "V_KOD" && held && !changes.empty())
+            copied_model_key_ = written_key;
     }
     if (!written.refused.isEmpty())
         hide_copy_buttons();

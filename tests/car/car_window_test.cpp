@@ -99,6 +99,27 @@ TEST_F(CarWindow, StoresTheZurModelKeyInTheFieldsOfItsBrand)
     EXPECT_EQ(car(id)["V_KOD2"].trimmed(), "BX4");
 }
 
+TEST_F(CarWindow, ShowsTheModelKeyAsItWasStoredFromZur)
+{
+    // A car that ZUR gives the maker's brand, though its VIN does not begin with the maker's prefix.
+    const QString vin = "VF7AB21L5P0041207";
+    const int id = add_car({{"V_VIN", vin}, {"V_DRUH", ""}, {"V_KOD", "1K1"}, {"V_KOD2", "BX4"}});
+    service.script("GetCarSet", Response::records(QString{R"(<Zur:CarSet Number="0" CarId="500109" Fabrikat="C" )"
+                                                          R"(VIN="%1" ModelKey="LP21K4"/>)"}
+                                                      .arg(vin)));
+    QStringList shown_keys;
+    user.on("_insertupdatecar", [&](Window& window) {
+        shown_keys << text_of(window, "txtV_KOD");
+        click(window, "cmdV_Kod");
+        shown_keys << text_of(window, "txtV_KOD");
+    });
+    synchronised(id, false);
+
+    EXPECT_THAT(shown_keys, ElementsAre("1K1BX4", "LP21K4"));
+    EXPECT_EQ(car(id)["V_DRUH"].trimmed(), "LP");
+    EXPECT_EQ(car(id)["V_KOD"].trimmed(), "21K4");
+}
+
 TEST_F(CarWindow, OffersToUnlinkACarLinkedToAnotherZurCarAndUnlinksOnlyWhenAsked)
 {
     for (const Choice choice : {Choice::none, Choice::yes}) {

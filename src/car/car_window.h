@@ -117,6 +117,9 @@ private:
     ZurCar zur_;
     /// `lblV_ID`: the host car id once the car was found by it.
     qint64 shown_V_ID_ = 0;
+    /// `txtV_KOD` after a copy of the ZUR model key: the two parts written, which need not be those that the host
+    /// model key of the car's VIN joins.
+    std::optional<QString> copied_model_key_;
     bool vin_mismatch_ = false;
     bool car_id_mismatch_ = false;
 

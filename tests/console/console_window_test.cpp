@@ -232,6 +232,34 @@ TEST_F(Console, TheDownloadButtonsRecordTheUpdateAlsoWhenTheirWindowWillNotOpen)
     EXPECT_THAT(service.received(), IsEmpty());
 }
 
+TEST_F(Console, EachWindowButtonOpensItsWindowAndTheDownloadsRecordTheUpdateWhenItHasClosed)
+{
+    make_table(table_paths::packet_groups);
+    make_table(table_paths::packet_items);
+    const QString record = file(update_record_path(host.system));
+    QStringList opened;
+    for (const char* name : {"frm_free_dealers", "frm_free_getcarservicepacketcatalogversionsset",
+                             "frm_test_getversioninfo", "frm_free_certifikat"})
+        user.on(name, [&opened, &record, name](Window& shown) {
+            opened << QString{name} + (file_exists(record) ? " recorded" : "");
+            shown.way_out()->click();
+        });
+    QStringList recorded;
+    user.on("frm_all_zur", [&](Window& shown) {
+        for (const char* name : {"cmdGetDealers", "cmdGetPakets", "cmdGetVersionInfo", "cmdCertificate"}) {
+            remove_file(record);
+            button_of(shown, name).click();
+            recorded << (file_exists(record) ? QString{read_file(record)} : QString{});
+        }
+    });
+    show_console(workstation, {}, 0);
+
+    EXPECT_THAT(opened, ElementsAre("frm_free_dealers", "frm_free_getcarservicepacketcatalogversionsset",
+                                    "frm_test_getversioninfo", "frm_free_certifikat"));
+    EXPECT_THAT(recorded, ElementsAre("20240702", "20240702", "", ""));
+    EXPECT_THAT(user.unmet(), IsEmpty());
+}
+
 TEST_F(Console, ADoubleClickOnTheSettingsFillsTheStockCodesAndTheConsoleClosesWhatItMade)
 {
     Settings with_prefix = workstation.settings;

@@ -60,7 +60,7 @@ _insert_customer_from_zur::_insert_customer_from_zur(Workstation& workstation)
                   .named("cntgrd2")
                   .hidden();
     cmbUkazKartuZakaznika.visible_when([this] { return Z_ID > 0 && cntgrd2->isHidden(); });
-    const TitleCaptions titles{"Titul před", "za"};
+    const PersonCaptions titles{.before = "Titul před", .behind = "za"};
     const Label dunel_version = label("lblDunelVersion", [this] { return dunel_.version; }).bold().colour([this] {
         return link_written_ ? linked_green : QColor{0, 0, 0};
     });

@@ -85,6 +85,11 @@ TEST_F(CustomerLookUps, AnIcoWinsAndAnEmptySearchIsRefused)
 {
     const auto search = frm_free_getcustomerset::create(workstation, {}, false);
     user.on("frm_free_getcustomerset", [&](Window& shown) {
+        // The IČO field takes digits only, ten at most.
+        auto& typed = find<QLineEdit>(shown, "txtICO");
+        QTest::keyClicks(&typed, "9O4-17364 123");
+        EXPECT_EQ(typed.text(), "9417364123");
+        typed.clear();
         click(shown, "cmdSend");
         EXPECT_EQ(text_of(shown, "lblMessage"), "Nepovolená kombinace parametrů");
         EXPECT_THAT(service.operations(), IsEmpty());

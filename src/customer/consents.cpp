@@ -27,7 +27,7 @@ const std::array<ConsentKind, 2>& consent_kinds()
     return kinds;
 }
 
-HostConsents read_host_consents(SystemObject& gokh, qint64 Z_ID)
+HostConsents nacti_agreement(SystemObject& gokh, qint64 Z_ID)
 {
     HostConsents read;
     const std::unique_ptr<CustomerConsents> service = gokh.zakaznik_szou();
@@ -45,7 +45,7 @@ HostConsents read_host_consents(SystemObject& gokh, qint64 Z_ID)
     return read;
 }
 
-ZurConsents read_zur_consents(const std::optional<Table>& table)
+ZurConsents nacti_zur_agreement(const std::optional<Table>& table)
 {
     ZurConsents read;
     if (!table)

@@ -31,8 +31,9 @@ struct HostConsents {
     int Agreement_count = 0;
 };
 
-/// `nacti_agreement` without the window: none present when the consent service or its list is not available.
-HostConsents read_host_consents(SystemObject& gokh, qint64 Z_ID);
+/// Reads the host's consents of the customer, which `host_consent_lines` then shows: none present when the consent
+/// service or its list is not available.
+HostConsents nacti_agreement(SystemObject& gokh, qint64 Z_ID);
 
 /// One consent of a ZUR reply.
 struct ZurConsent {
@@ -49,8 +50,9 @@ struct ZurConsents {
     int ZUR_Agreement_count = 0;
 };
 
-/// From the rows of a consent result table (`x_DetCustomerAgreement`); none from no table.
-ZurConsents read_zur_consents(const std::optional<Table>& table);
+/// Reads ZUR's consents from the rows of a consent result table (`x_DetCustomerAgreement`), which
+/// `zur_consent_lines` then shows; none from no table.
+ZurConsents nacti_zur_agreement(const std::optional<Table>& table);
 
 /// Where a host consent's value came from, as an icon beside it shows.
 enum class ConsentOrigin { none, host, zur };

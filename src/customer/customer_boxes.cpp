@@ -146,7 +146,7 @@ QString host_post_code(const QString& zur)
     return code.left(3) + " " + code.mid(3);
 }
 
-Group person_box(const QString& side, const CustomerFace& face, const TitleCaptions& titles)
+Group person_box(const QString& side, const CustomerFace& face, const PersonCaptions& captions)
 {
     const auto value = [&face](QString PersonFace::*member) {
         return [&face, member] { return face.person ? (*face.person).*member : QString{}; };
@@ -159,21 +159,21 @@ Group person_box(const QString& side, const CustomerFace& face, const TitleCapti
             return ico ? face.person->business_ids->first : face.person->business_ids->second;
         };
     };
-    return Group{{},
-                 Cells{
-                     {shown("txtPrijmeni" + side, "Příjmení", value(&PersonFace::LastName), 18),
-                      shown("txtJmeno" + side, "Jméno", value(&PersonFace::FirstName), 12)},
-                     {shown("txtTitul" + side, titles.before, value(&PersonFace::TitleBefore), 8),
-                      shown("txtZaJmenem" + side, titles.behind, value(&PersonFace::TitleBehind), 8)},
-                     {shown("txtOsloveni" + side, "Oslovení", value(&PersonFace::Salutation), 8),
-                      Row{shown("txtDatNar" + side, {}, value(&PersonFace::BirthDay), 10),
-                          shown("txtPohlavi" + side, {}, value(&PersonFace::Sex), 2)}
-                          .caption("Narozen, pohlaví")},
-                     {shown("txtFOICO" + side, "IČ", id(true), 12).visible_when(ids),
-                      shown("txtFODIC" + side, "DIČ", id(false), 14).visible_when(ids)},
-                 }}
-        .named("cnt_FO" + side)
-        .visible_when([&face] { return face.person.has_value(); });
+    // Salutation, birth day and sex share a row, so that the box stays as low as the firm's.
+    LayoutItems about{shown("txtDatNar" + side, captions.birth_day, value(&PersonFace::BirthDay), 10),
+                      shown("txtPohlavi" + side, "Pohlaví", value(&PersonFace::Sex), 2)};
+    if (captions.salutation)
+        about.insert(about.begin(), shown("txtOsloveni" + side, "Oslovení", value(&PersonFace::Salutation), 8));
+    const std::vector<LayoutItems> rows{
+        {shown("txtPrijmeni" + side, "Příjmení", value(&PersonFace::LastName), 18),
+         shown("txtJmeno" + side, "Jméno", value(&PersonFace::FirstName), 12)},
+        {shown("txtTitul" + side, captions.before, value(&PersonFace::TitleBefore), 8),
+         shown("txtZaJmenem" + side, captions.behind, value(&PersonFace::TitleBehind), 8)},
+        about,
+        {shown("txtFOICO" + side, "IČ", id(true), 12).visible_when(ids),
+         shown("txtFODIC" + side, "DIČ", id(false), 14).visible_when(ids)},
+    };
+    return Group{{}, Cells{rows}}.named("cnt_FO" + side).visible_when([&face] { return face.person.has_value(); });
 }
 
 Group firm_box(const QString& side, const CustomerFace& face)
@@ -201,8 +201,9 @@ Group address_box(const QString& side, const CustomerFace& face, const LayoutIte
     })};
     last.insert(last.end(), address_extra.begin(), address_extra.end());
     last.push_back(Stretch{});
-    TextBox house = shown("txtHouseNr" + side, {}, value(&AddressFace::HouseNr), 6);
-    house->hide();
+    const TextBox house = shown("txtHouseNr" + side, {}, value(&AddressFace::HouseNr), 6).visible_when([&face] {
+        return face.address && face.address->shows_house_number;
+    });
     LayoutItems place{shown("txtPSC" + side, {}, value(&AddressFace::ZipCode), 7),
                       shown("txtMesto" + side, {}, value(&AddressFace::City), 20)};
     place.insert(place.end(), last.begin(), last.end());

@@ -45,6 +45,8 @@ struct AddressFace {
     bool InvAdd = false;
     /// The host customer-card view leaves the country out.
     bool shows_country = true;
+    /// Only the detail viewer shows ZUR's house number; the windows that compare and copy keep it hidden.
+    bool shows_house_number = false;
 };
 
 /// One side of a customer as a window shows it. A part that is missing keeps its box hidden.
@@ -96,12 +98,16 @@ using BesideLine = std::function<LayoutItem(ContactLine)>;
 /// The boxes of one side, named after it: `cnt_FO` + `side` (person), `cnt_PO` (firm), `cnt_adresa` (address),
 /// `cnt_Spojeni` (contacts), `cnt_Agrrement` (consents). `beside` adds an item to each contact line, and
 /// `address_extra` to the address box.
-/// The captions of the titles in the person box.
-struct TitleCaptions {
+/// How the person box is labelled where a window labels it otherwise than the synchronisation window does.
+struct PersonCaptions {
+    /// The titles before and behind the name.
     QString before = "Titul";
     QString behind = "za jménem";
+    QString birth_day = "Datum narození";
+    /// The detail viewer shows the salutation for every customer beside the box, and so not in it.
+    bool salutation = true;
 };
-Group person_box(const QString& side, const CustomerFace& face, const TitleCaptions& titles = {});
+Group person_box(const QString& side, const CustomerFace& face, const PersonCaptions& captions = {});
 Group firm_box(const QString& side, const CustomerFace& face);
 Group address_box(const QString& side, const CustomerFace& face, const LayoutItems& address_extra = {});
 Group contacts_box(const QString& side, const CustomerFace& face, const BesideLine& beside = {});

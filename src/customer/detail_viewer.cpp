@@ -45,6 +45,7 @@ frm_free_getcustomerdetail::frm_free_getcustomerdetail(Workstation& workstation,
     const RecordSource row{customers};
     // The viewer shows the first customer as it stood when it was made.
     const auto face = std::make_shared<CustomerFace>(zur_face(customers.record()));
+    face->address->shows_house_number = true;
     const bool person = face->person.has_value();
     const int salutation = static_cast<int>(customers["Salutation"].integer());
 
@@ -62,7 +63,8 @@ frm_free_getcustomerdetail::frm_free_getcustomerdetail(Workstation& workstation,
                  "txtSalutation", "Oslovení", [salutation] { return salutation_word(salutation); }, 10)},
         },
         Row{Column{
-                person_box("_Detail", *face), firm_box("_Detail", *face), birth_name,
+                person_box("_Detail", *face, {.behind = "Titul", .birth_day = "Narozen", .salutation = false}),
+                firm_box("_Detail", *face), birth_name,
                 address_box("_Detail", *face, {check_box("chkInvAdd", "Nesoulad v adrese", row["InvAdd"]).read_only()}),
                 Stretch{}},
             Column{contacts_box("_Detail", *face),

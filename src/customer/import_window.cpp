@@ -60,7 +60,7 @@ _insert_customer_from_zur::_insert_customer_from_zur(Workstation& workstation)
                   .named("cntgrd2")
                   .hidden();
     cmbUkazKartuZakaznika.visible_when([this] { return Z_ID > 0 && cntgrd2->isHidden(); });
-    const TitleCaptions titles{"Titul před", "za"};
+    const PersonCaptions titles{.before = "Titul před", .behind = "za"};
     const Label dunel_version = label("lblDunelVersion", [this] { return dunel_.version; }).bold().colour([this] {
         return link_written_ ? linked_green : QColor{0, 0, 0};
     });
@@ -184,7 +184,7 @@ void _insert_customer_from_zur::zobraz_ozakaznik(qint64 id)
 {
     SystemObject& gokh = workstation.gokh();
     oZakaznik = quietly<std::optional<CustomerCard>>([&] { return gokh.zakaznik_karta(id, CardMode::read); });
-    agreements = quietly<HostConsents>([&] { return read_host_consents(gokh, id); });
+    agreements = quietly<HostConsents>([&] { return nacti_agreement(gokh, id); });
     if (!oZakaznik || oZakaznik->Z_PF == customer_kinds::not_loaded)
         return;
     CustomerCard& card = *oZakaznik;
@@ -215,7 +215,7 @@ bool _insert_customer_from_zur::fetch()
     details.go_top();
     ZUR_Version = details["Version"].date_time();
     ZUR_Detail = details.record();
-    zur_agreements = read_zur_consents(tables.find("x_DetCustomerAgreement"));
+    zur_agreements = nacti_zur_agreement(tables.find("x_DetCustomerAgreement"));
     zur_ = zur_face(*ZUR_Detail, import_style);
     zur_.consents = zur_consent_lines(zur_agreements);
     return true;

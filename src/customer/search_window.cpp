@@ -6,6 +6,8 @@
 #include "helpers/filters.h"
 #include "platform/core/text.h"
 
+#include <QRegularExpressionValidator>
+
 namespace zur {
 namespace {
 
@@ -80,6 +82,9 @@ frm_free_getcustomerset::frm_free_getcustomerset(Workstation& workstation, Ident
     // Fields that the simple surname search does not use; after a search with a result they stay open for another.
     const auto open_field = [this] { return !Jednoduche; };
     const auto fixed = [this] { return !searched_; };
+    // An IČO is typed as up to ten digits; what the caller presets stands as it is.
+    const TextBox ico_box = box("txtICO", "IČO", ico).max_length(10).width(10).enabled_when(open_field);
+    ico_box->setValidator(new QRegularExpressionValidator{QRegularExpression{"[0-9]{0,10}"}, ico_box.widget()});
     Grid1.read_only().visible_rows(6);
     grdAlig.read_only().visible_rows(3);
     const auto person = [this] { return !firm_layout_; };
@@ -92,7 +97,7 @@ frm_free_getcustomerset::frm_free_getcustomerset(Workstation& workstation, Ident
     set_body(Column{
         viewer_banner(workstation.host, "Hledání zákazníka v ZUR"),
         Row{Column{
-                box("txtICO", "IČO", ico).max_length(10).width(10).enabled_when(open_field),
+                ico_box,
                 box("txtPrijmeni", "Příjmení", Prijmeni).width(24).enabled_when(fixed),
                 box("txtJmeno", "Jméno", Jmeno).width(24).enabled_when(open_field),
                 box("txtUlice", "Ulice", Ulice).width(24).enabled_when(open_field),

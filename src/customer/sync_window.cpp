@@ -193,7 +193,7 @@ bool _insertupdatecustomer::nacti_z_id_dunel()
             link.Dunel_CustId = unavailable_link;
         }
     }
-    agreements = quietly<HostConsents>([&] { return read_host_consents(gokh, Z_ID); });
+    agreements = quietly<HostConsents>([&] { return nacti_agreement(gokh, Z_ID); });
 
     CustomerCard& card = *oZakaznik;
     prepare_card(card, gokh);
@@ -286,7 +286,7 @@ void _insertupdatecustomer::take_detail_of_call()
     details.go_top();
     ZUR_Detail = details.record();
     // The consents of that customer, as the same call made them.
-    zur_agreements = read_zur_consents(tables.find("x_DetCustomerAgreement"));
+    zur_agreements = nacti_zur_agreement(tables.find("x_DetCustomerAgreement"));
     refresh_zak_zur();
 }
 
@@ -363,12 +363,13 @@ void _insertupdatecustomer::search()
         if (window->taken_over()) {
             TMP_CustId = window->CustId;
             window.reset();
-            // The question is asked only of a customer that this fetch brought.
+            // The question is asked only of a customer that this fetch brought; only then does it stand in for
+            // sending and searching, so that a fetch that brings nobody leaves the user both.
             const bool fetched = fetch_detail();
-            cmdSend->hide();
-            cmdGetCustomerSet->hide();
             shape_off();
             if (fetched) {
+                cmdSend->hide();
+                cmdGetCustomerSet->hide();
                 cnt_Jsou_Totozne->show();
                 cnt_Jsou_Totozne->raise();
                 cmd1Ano->setFocus();

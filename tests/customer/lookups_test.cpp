@@ -15,6 +15,7 @@ using standin::Response;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class CustomerLookUps : public CustomerTest {
 protected:
@@ -28,6 +29,15 @@ protected:
         return std::ranges::any_of(attributes, [&](const auto& entry) { return entry.first == attribute; });
     }
     QString flag(const QString& name) const { return service.last("GetCustomerSet").attribute("Zur:" + name, "Val"); }
+    /// The captions that the person box shows, in their order.
+    static QStringList person_captions(const QWidget& window, const QString& box)
+    {
+        QStringList captions;
+        for (const QLabel* caption : find<QWidget>(window, box).findChildren<QLabel*>())
+            if (caption->isVisible() && caption->objectName().isEmpty())
+                captions << caption->text();
+        return captions;
+    }
 };
 
 TEST(CustomerCriteria, OneOfThreeFormsInOrder)
@@ -75,6 +85,11 @@ TEST_F(CustomerLookUps, AnIcoWinsAndAnEmptySearchIsRefused)
 {
     const auto search = frm_free_getcustomerset::create(workstation, {}, false);
     user.on("frm_free_getcustomerset", [&](Window& shown) {
+        // The IČO field takes digits only, ten at most.
+        auto& typed = find<QLineEdit>(shown, "txtICO");
+        QTest::keyClicks(&typed, "9O4-17364 123");
+        EXPECT_EQ(typed.text(), "9417364123");
+        typed.clear();
         click(shown, "cmdSend");
         EXPECT_EQ(text_of(shown, "lblMessage"), "Nepovolená kombinace parametrů");
         EXPECT_THAT(service.operations(), IsEmpty());
@@ -186,6 +201,22 @@ TEST_F(CustomerLookUps, ThePopupAsksOnlyForACustomerAndOpensTheSynchronisationTo
     EXPECT_FALSE(frm_zur_cust::create(workstation, 1, 1));
 }
 
+TEST_F(CustomerLookUps, TheDetailViewerLabelsAPersonOnceAndShowsTheHouseNumber)
+{
+    const auto popup = frm_zur_cust::create(workstation, samples::person.id, sample::customer);
+    user.on("frm_zur_cust", [&](Window& shown) { click(shown, "cmdInfo"); });
+    user.on("frm_free_getcustomerdetail", [&](Window& detail) {
+        EXPECT_THAT(person_captions(detail, "cnt_FO_Detail"),
+                    UnorderedElementsAre("Příjmení", "Jméno", "Titul", "Titul", "Pohlaví", "Narozen"));
+        EXPECT_EQ(text_of(detail, "txtSalutation"), "Paní");
+        EXPECT_TRUE(shows(detail, "txtHouseNr_Detail"));
+        EXPECT_EQ(text_of(detail, "txtHouseNr_Detail"), samples::person.house_number);
+        detail.way_out()->click();
+    });
+    popup->show_modal();
+    EXPECT_THAT(user.unmet(), IsEmpty());
+}
+
 TEST_F(CustomerLookUps, TheCustomersOfACarShowInTheLayoutOfTheFirst)
 {
     EXPECT_FALSE(frm_getcustomertocar::create(workstation, 0));
@@ -240,6 +271,12 @@ TEST_F(CustomerLookUps, TheCardViewShowsTheHostCustomerAndItsLink)
     ASSERT_TRUE(by_host_id);
     EXPECT_EQ(text_of(*by_host_id, "lblZUR_Info"), "01.01.2015 12:00:00 4711");
     EXPECT_EQ(text_of(*by_host_id, "txtPrijmeni_Dunel"), samples::person.last_name);
+    by_host_id->show();
+    EXPECT_THAT(
+        person_captions(*by_host_id, "cnt_FO_Dunel"),
+        UnorderedElementsAre("Příjmení", "Jméno", "Titul", "za jménem", "Oslovení", "Pohlaví", "Datum narození"));
+    EXPECT_FALSE(shows(*by_host_id, "txtHouseNr"));
+    by_host_id->hide();
     // The view keeps the blanks out but not the punctuation.
     EXPECT_EQ(text_of(*by_host_id, "txtPhoneMobil"), "+420604118392");
     by_host_id->show_modal();

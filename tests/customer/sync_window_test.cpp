@@ -1,3 +1,4 @@
+#include "customer/search_window.h"
 #include "customer/sync_window.h"
 #include "tests/customer/customer_fixture.h"
 
@@ -184,6 +185,29 @@ TEST_F(SyncWindow, OnlyWhatThisSendMadeIsJudged)
     failed->DO(sample::customer);
     EXPECT_EQ(failed->ErrCode, -99);
     EXPECT_FALSE(failed->Odeslani_OK);
+}
+
+TEST_F(SyncWindow, ATakenOverCustomerThatZurDoesNotFindLeavesSendingAndSearchingOpen)
+{
+    // ZUR refuses the forced send and offers the search; the customer taken over there has gone meanwhile.
+    service.script(customer_reply(-160, "Zákazník se stejnými údaji existuje", 0));
+    user.on("_insertupdatecustomer", [&](Window& shown) {
+        EXPECT_FALSE(shows(shown, "cmdSend"));
+        click(shown, "cmdGetCustomerSet");
+        EXPECT_FALSE(shows(shown, "cnt_Jsou_Totozne"));
+        EXPECT_TRUE(shows(shown, "cmdGetCustomerSet"));
+        shown.way_out()->click();
+    });
+    user.on("frm_free_getcustomerset", [&](Window& shown) {
+        dynamic_cast<frm_free_getcustomerset&>(shown).Ulice.clear();
+        click(shown, "cmdSend");
+        service.script("GetCustomerDetail", Response::code(-4, "Zákazník nenalezen"));
+        click(shown, "cmdPrevzit");
+    });
+    const auto searching = window(false);
+    searching->DO(sample::customer);
+    EXPECT_THAT(service.operations(), ElementsAre("InsertUpdateCustomer", "GetCustomerSet", "GetCustomerDetail"));
+    EXPECT_THAT(user.unmet(), IsEmpty());
 }
 
 TEST_F(SyncWindow, ALinkTheHostDoesNotKeepIsNoSuccess)

@@ -140,14 +140,18 @@ bool start_fleet(Workstation& workstation)
     const std::unique_ptr<addcdbfleet> startup = addcdbfleet::create(workstation);
     if (!startup)
         return false;
-    startup->open_console = [&workstation](int page) { open_console(workstation, page); };
     startup->DO();
-    return workstation.goZURFleet != nullptr;
+    return fleet_panel(workstation) != nullptr;
 }
 
 zur_info* host_panel(const Workstation& workstation)
 {
     return dynamic_cast<zur_info*>(workstation.goZUR);
+}
+
+cdbfleet_info* fleet_panel(const Workstation& workstation)
+{
+    return dynamic_cast<cdbfleet_info*>(workstation.goZURFleet);
 }
 
 std::vector<HostCall> host_calls()

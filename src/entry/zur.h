@@ -8,6 +8,8 @@
 //     ...
 //     if (zur_info* panel = zur::host_panel(workstation))
 //         panel->_after_edit_car(v_id);
+//     if (cdbfleet_info* fleet = zur::fleet_panel(workstation))
+//         fleet->insert_update_offer(offer);
 //     zur::call_by_name(workstation, "_after_change_location", {"12", "TFKZZZ6PZ4A015331", "7001", ...});
 //     const Value configuration = zur::call_by_name(workstation, "vytvor_frm_cdbgetconfig", {});
 //
@@ -16,6 +18,7 @@
 
 #include "car/location_windows.h"
 #include "entry/entry_procedures.h"
+#include "fleet/fleet_panel.h"
 #include "panel/customer_card_hook.h"
 #include "panel/host_panel.h"
 #include "panel/startup.h"
@@ -35,6 +38,10 @@ bool start_fleet(Workstation& workstation);
 
 /// The mounted host panel; null when there is none.
 zur_info* host_panel(const Workstation& workstation);
+
+/// The mounted fleet panel, whose offers, commissions, queries, hooks, `_refresh` and contract choice the host calls
+/// on it; null when there is none.
+cdbfleet_info* fleet_panel(const Workstation& workstation);
 
 /// A call that the host makes by name, with its arguments as texts.
 struct HostCall {

@@ -1,5 +1,6 @@
 #include "fleet/fleet_panel.h"
 
+#include "console/console_window.h"
 #include "fleet/contract_list_window.h"
 #include "helpers/logos.h"
 #include "platform/core/text.h"
@@ -22,6 +23,7 @@ cdbfleet_info::cdbfleet_info(Workstation& workstation)
       lblPocet{label("lblPocet", "")},
       queries_{workstation.workspace()}
 {
+    open_console = [&workstation](int page) { zur::open_console(workstation, page); };
     setObjectName("goZURFleet");
     Image1->setObjectName("Image1");
     lblZUR.bold();
@@ -42,6 +44,9 @@ cdbfleet_info* cdbfleet_info::create(Workstation& workstation)
     panel->hide();
     if (!panel->Init())
         return nullptr;
+    // The fleet programme's test dealer is the test organisation itself.
+    if (workstation.gokh().ZUR_TEST)
+        panel->Parametry->p_korvel = workstation.settings.test_org_id.trimmed();
     panel->mount();
     return panel.release();
 }

@@ -25,8 +25,7 @@ public:
     bool _is_test() const;
     /// Opens the console, on its page 2 when `plPages` is 2.
     void Image1_Click(int plPages = 1);
-    /// Opens the administration console on a page. The console's layer sets it; until then the picture opens
-    /// nothing.
+    /// Opens the administration console on a page.
     std::function<void(int page)> open_console;
 
     // The operations of the offer and car services. None returns a value: the outcome is in `rcval`, `rcmsg`,
@@ -59,10 +58,21 @@ public:
     void close_usedcursor();
 
     // The hooks of saved customers and cars and of a car's assignment, the two location senders and the artificial
-    // location update are the panel base's. A car's move reaches ZUR through the host panel alone.
+    // location update are the panel base's. A car's move and the business cases reach ZUR through the host panel
+    // alone.
 
     void _after_change_location(const CarLocation&) = delete;
     void _after_cancel_change_location(const CarLocation&) = delete;
+    void _after_close_order(const QString&) = delete;
+    void _after_delete_order(const QString&) = delete;
+    void _after_close_newcar(qint64) = delete;
+    void _after_delete_newcar(qint64) = delete;
+    void _after_close_used_car(const QString&, const std::optional<QString>& = {}) = delete;
+    void _after_delete_used_car(const QString&, const std::optional<QString>& = {}) = delete;
+    void _after_close_sell_parts(const QString&) = delete;
+    void _after_delete_sell_parts(const QString&) = delete;
+    void _after_close_rent_car(const QString&, const std::optional<QString>& = {}) = delete;
+    void _after_delete_rent_car(const QString&, const std::optional<QString>& = {}) = delete;
 
     /// Lets the user choose a fleet contract: in its detail window for a contract id, in the list for none (0 or
     /// false). The chosen one becomes `oZUR_FLEET_Smlouva`; otherwise that stays as it was.

@@ -4,6 +4,12 @@
 #include "platform/core/files.h"
 
 namespace zur {
+namespace {
+
+/// The number of an error that the component raised on purpose, which the host's handler is not told of.
+constexpr int raised_on_purpose = 2071;
+
+} // namespace
 
 std::unique_ptr<addcdbfleet> addcdbfleet::create(Workstation& workstation)
 {
@@ -21,7 +27,6 @@ void addcdbfleet::DO()
         cdbfleet_info* panel = cdbfleet_info::create(workstation_);
         if (!panel)
             return;
-        panel->open_console = open_console;
         // A certificate that fails only shows: the fleet panel goes on sending.
         const std::optional<Error> test = guarded([&] {
             if (!panel->TestCert())
@@ -31,9 +36,11 @@ void addcdbfleet::DO()
             workstation_.desktop.message("Test certifikátu se nepodařilo pro chybu ověřit!", Icon::information, "ZUR",
                                          2s);
         panel->show();
-        make_folder(native_path(join_path(workstation_.gokh().cfn_systemroot, "106\\ZURFleet")));
+        const QString folder = native_path(join_path(workstation_.gokh().cfn_systemroot, "106\\ZURFleet"));
+        if (!make_folder(folder))
+            throw Error{errors::cannot_write_file, "Nelze vytvořit složku " + folder};
     });
-    if (!error || !workstation_.host.goer())
+    if (!error || error->number == raised_on_purpose || !workstation_.host.goer())
         return;
     report_quietly(workstation_.host, "addcdbfleet", *error);
     if (cErrorMessage.isEmpty())

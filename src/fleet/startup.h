@@ -4,7 +4,6 @@
 
 #include "workstation/workstation.h"
 
-#include <functional>
 #include <memory>
 
 class QObject;
@@ -20,9 +19,6 @@ public:
     /// fails. The host learns whether it worked from `workstation.goZURFleet`; whatever goes wrong unforeseen goes
     /// to the host's error handler and into `cErrorMessage`.
     void DO();
-
-    /// Handed to the panel as its `open_console`.
-    std::function<void(int page)> open_console;
 
     // What the host's plug-in protocol reads. The component writes only `cErrorMessage`.
 

@@ -33,6 +33,21 @@ protected:
     }
 };
 
+TEST_F(FleetContractEntry, TheHostReachesTheFleetPanelThroughTheEntryHeader)
+{
+    ASSERT_EQ(fleet_panel(workstation), panel_);
+    user.on("frm_test_getfleetdetail", [&](Window& window) { click(window, "cmdVybrat"); });
+    fleet_panel(workstation)->get_fleet_smlouva(4101);
+    ASSERT_TRUE(panel_->oZUR_FLEET_Smlouva);
+    EXPECT_EQ(panel_->oZUR_FLEET_Smlouva->gfcdd["Nr"].trimmed(), "RS-2024-4101");
+    // The host's own copy is the entry procedure's.
+    EXPECT_FALSE(chosen());
+
+    delete panel_;
+    panel_ = nullptr;
+    EXPECT_EQ(fleet_panel(workstation), nullptr);
+}
+
 TEST_F(FleetContractEntry, HandsTheChosenContractToTheHostAndKeepsItWithoutAChoice)
 {
     EXPECT_FALSE(chosen());

@@ -77,7 +77,8 @@ protected:
                 .bid401_org_ids = {"20417"},
                 .test_org_id = "99001",
                 .test_client_id = "FFFF0000FFFF0000FFFF0000FFFF0000",
-                .test_dealer_code = "99001",
+                // The host panel's test dealer; the fleet panel takes the test organisation instead.
+                .test_dealer_code = "K9900",
                 .test_certificate = certificate_name};
     }
 

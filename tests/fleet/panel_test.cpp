@@ -1,5 +1,10 @@
+#include "console/console_window.h"
 #include "fleet/startup.h"
+#include "panel/host_panel.h"
 #include "tests/fleet/fleet_fixture.h"
+
+#include <QTabWidget>
+#include <QTest>
 
 namespace zur {
 namespace {
@@ -96,6 +101,58 @@ TEST_F(FleetPanelTest, StartsOnlyForTheFleetProgrammeAndAFailedCertificateOnlyCo
     EXPECT_TRUE(folder_exists(system_file("106\\ZURFleet")));
     EXPECT_TRUE(start->cErrorMessage.isEmpty());
 }
+
+TEST_F(FleetPanelTest, AnUnforeseenErrorOfTheStartGoesToTheHostsHandlerAndThePanelStays)
+{
+    // A file in the way of the fleet panel's folder.
+    write_text_file(system_file("106"), "");
+    const std::unique_ptr<addcdbfleet> start = addcdbfleet::create(workstation);
+    ASSERT_TRUE(start);
+    start->DO();
+    panel_ = dynamic_cast<cdbfleet_info*>(workstation.goZURFleet);
+
+    ASSERT_TRUE(panel_);
+    EXPECT_FALSE(panel_->isHidden());
+    ASSERT_EQ(host.errors.handled.size(), 1U);
+    EXPECT_TRUE(host.errors.handled[0].without_dialog);
+    EXPECT_THAT(start->cErrorMessage.toStdString(),
+                testing::StartsWith("Chyba při tvorbě objektu addcdbfleet\r\n\r\nKonflikt:\r\nP: "));
+}
+
+TEST_F(FleetPanelTest, ThePictureOpensTheConsoleOnItsFirstPageAndTheHostMayAskForTheSecond)
+{
+    QStringList pages;
+    const auto note = [&](Window& shown) {
+        pages << QString::number(shown.findChild<QTabWidget*>("Pageframe1")->currentIndex() + 1);
+        shown.way_out()->click();
+    };
+    user.on("frm_all_zur", note);
+    user.on("frm_all_zur", note);
+
+    cdbfleet_info& panel = mount();
+    QTest::mouseClick(&*panel.Image1, Qt::LeftButton);
+    panel.Image1_Click(2);
+
+    EXPECT_THAT(pages, ElementsAre("1", "2"));
+    EXPECT_TRUE(user.unmet().empty()) << user.unmet().join(", ").toStdString();
+}
+
+// The host panel alone reports business cases and a car's moves.
+template <typename Panel>
+concept reports_cases_and_moves = requires(Panel& panel, const CarLocation& car)
+{
+    panel._after_close_order(QString{});
+    panel._after_close_newcar(1);
+    panel._after_delete_rent_car(QString{});
+    panel._after_change_location(car);
+};
+template <typename Panel>
+concept reports_cars = requires(Panel& panel)
+{
+    panel._after_edit_car(1);
+};
+static_assert(reports_cases_and_moves<zur_info> && !reports_cases_and_moves<cdbfleet_info>);
+static_assert(reports_cars<cdbfleet_info>);
 
 TEST_F(FleetPanelTest, TicksWithoutSending)
 {

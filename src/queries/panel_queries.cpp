@@ -22,12 +22,10 @@ Answer send(Workstation& workstation, PanelQueries& state, const Request& reques
         if (state.Close_Cursor)
             state.used_tables.add(answer.UsedCursor);
     }
-    const Workspace& tables = workstation.workspace();
-    if (tables.is_open(positioned.front())) {
-        for (const QString& alias : positioned) {
-            if (const auto table = tables.find(alias))
-                table->go_top();
-        }
+    // Each result table that is open stands on its first row.
+    for (const QString& alias : positioned) {
+        if (const auto table = workstation.workspace().find(alias))
+            table->go_top();
     }
     return answer;
 }

@@ -26,7 +26,12 @@ QStringList Steps::names() const
 
 Component component()
 {
-    Component zur{.start = [](Workstation& workstation) { start(workstation); }, .steps = {}};
+    Component zur{.start =
+                      [](Workstation& workstation) {
+                          start(workstation);
+                          start_fleet(workstation);
+                      },
+                  .steps = {}};
     for (const HostCall& call : host_calls())
         zur.steps.add(call.name, [run = call.run](Workstation& workstation, const QStringList& arguments) {
             // What the host reads after an entry procedure is its result; a hook leaves none.

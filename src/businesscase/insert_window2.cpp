@@ -1,7 +1,6 @@
 #include "businesscase/insert_window2.h"
 
 #include "businesscase/business_case.h"
-#include "customer/host_card.h"
 #include "host/business_case_services.h"
 #include "platform/core/decimal.h"
 #include "platform/core/text.h"
@@ -145,7 +144,9 @@ void _insertbussinescase2::nacti_z_id_dunel()
     }
     agreements = quietly<HostConsents>([&] { return read_host_consents(gokh, Z_ID); });
     face_.consents = host_consent_lines(agreements, workstation.clock.now());
-    prepare_card(*oZakaznik, gokh);
+    // The card presents the customer's main contact person.
+    if (oZakaznik->zk_id != oZakaznik->z_hkoid)
+        oZakaznik->set_zk_id(oZakaznik->z_hkoid);
 }
 
 bool _insertbussinescase2::nactiobjektvozu()

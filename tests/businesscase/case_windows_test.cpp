@@ -108,6 +108,23 @@ TEST_F(CaseWindows, ACaseRowDecidesByItsCodeAndOnlyThisReplysTablesAreRead)
     EXPECT_TRUE(car(sample::car)["V_KEY"].trimmed().isEmpty());
 }
 
+TEST_F(CaseWindows, ACounterSaleSendsNoCarAndNoCustomerWhenItIsTheAnonymousOne)
+{
+    const QString payload = serialised(order());
+    dunel->gokh().iez_primyprodej = sample::customer;
+    EXPECT_TRUE(inserted("12", payload)->Odeslani_OK);
+    const standin::Received anonymous = service.last("InsertBusinessCase2");
+    EXPECT_FALSE(anonymous.has("Zur:Customer"));
+    EXPECT_FALSE(anonymous.has("Zur:Car"));
+    EXPECT_EQ(anonymous.text("Zur:ServiceOrderName"), "Z");
+
+    dunel->gokh().iez_primyprodej = 999;
+    inserted("12", payload);
+    const standin::Received named = service.last("InsertBusinessCase2");
+    EXPECT_TRUE(named.has("Zur:Customer"));
+    EXPECT_FALSE(named.has("Zur:Car"));
+}
+
 TEST_F(CaseWindows, AUsedCarSaleMakesTheBuyerTheHolderOnlyOfTheRecordThatCarriesTheCasesVin)
 {
     const QString payload = serialised(order());

@@ -67,7 +67,7 @@ void search_by_name(benchmark::State& state)
     }
 }
 
-BENCHMARK(search_by_name)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(search_by_name)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3);
 
 } // namespace
 

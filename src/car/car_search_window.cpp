@@ -1,6 +1,6 @@
 #include "car/car_search_window.h"
 
-#include "car/customer_windows.h"
+#include "customer/popup_window.h"
 #include "platform/core/text.h"
 #include "platform/ui/boxes.h"
 #include "queries/car_queries.h"
@@ -66,7 +66,10 @@ frm_free_getcarset::frm_free_getcarset(Workstation& workstation, Identity identi
             button("cmdCarOrderInfoSet", "Servisní smlouvy",
                    [this] { ask_about_car(*this, CarLookUp::order_info, VIN); }),
             button("cmdGetCustomerToCar", "Vlastník vozidla",
-                   [this] { open_customers_of_car(this->workstation(), ZUR_CarID); })
+                   [this] {
+                       if (const auto window = frm_getcustomertocar::create(this->workstation(), ZUR_CarID))
+                           window->show_modal();
+                   })
                 .enabled_when(has_car),
             Stretch{}, exit_button()},
     });

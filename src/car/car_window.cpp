@@ -1,7 +1,7 @@
 #include "car/car_window.h"
 
-#include "car/customer_windows.h"
-#include "helpers/escaping.h"
+#include "customer/popup_window.h"
+#include "customer/sync_window.h"
 #include "helpers/logos.h"
 #include "platform/core/decimal.h"
 #include "platform/ui/boxes.h"
@@ -53,7 +53,7 @@ TextBox shown_box(const QString& name, std::function<Value()> value)
 Request car_request(const RequestContext& context, const Record& car)
 {
     XmlAttributes set{{"Number", "0"}};
-    set.add_filled("CarId", conv_and(car["V_KEY"].trimmed()));
+    set.add_filled("CarId", car["V_KEY"].trimmed());
     set.add(car_attributes(car, context.now.date()));
     return servlet_request(context, operations::InsertUpdateCar,
                            [&](XmlWriter& xml) { xml.empty("Zur:CarDetailSet", set); });
@@ -172,7 +172,12 @@ _insertupdatecar::_insertupdatecar(Workstation& workstation, const Connection& p
          copy_button("cmdV_Barva")},
         {host("txtv_k_barva", "V_K_BARVA").caption("Kód barvy"), from_set("txtColor", "Color"),
          copy_button("cmdV_K_Barva")},
-        {shown_box("txtV_KOD", [this] { return oVozidlo ? Value{host_model_key(*oVozidlo, vin_prefix())} : Value{}; })
+        {shown_box("txtV_KOD",
+                   [this] {
+                       if (copied_model_key_)
+                           return Value{*copied_model_key_};
+                       return oVozidlo ? Value{host_model_key(*oVozidlo, vin_prefix())} : Value{};
+                   })
              .caption("Key"),
          from_set("txtModelKey", "ModelKey"), copy_button("cmdV_Kod")},
         {host("txtv_dat_prod", "V_DAT_PROD").caption("Prodáno"), from_set("txtDateSold", "DateSold"),
@@ -189,7 +194,7 @@ _insertupdatecar::_insertupdatecar(Workstation& workstation, const Connection& p
          Row{from_detail("txtMotorNr", "MotorNr").width(16), from_detail("txtMSN", "MSN")}, copy_button("cmdV_Mot")},
         {host("txtV_kod2", "V_KOD2").caption("Převodovka"),
          Row{from_detail("txtGBT", "GearBoxTyp").width(16), from_detail("txtGBTS", "GBTS")}, copy_button("cmdV_KOD2")},
-        {host("txtv_prevod", "V_PREVOD").caption("Číslo"), from_set("txtGBSN", "GBSN")},
+        {host("txtv_prevod", "V_PREVOD").caption("Číslo"), from_detail("txtGBSN", "GBSN")},
         {host("txtV_Vykon", "V_VYKON").caption("Výkon"), from_detail("txtEngineRati", "EngineRati"),
          copy_button("cmdV_Vykon")},
         {host("txtV_Obsah", "V_OBSAH").caption("Obsah"), from_detail("txtEngDis", "EngDis"), copy_button("cmdV_Obsah")},
@@ -282,6 +287,7 @@ bool _insertupdatecar::nactiobjektvozu()
     }
     if (loaded.car) {
         oVozidlo = loaded.car;
+        copied_model_key_.reset();
         const Record& car = *oVozidlo;
         if (V_ID != 0 && car["V_ID"].integer() == V_ID)
             shown_V_ID_ = V_ID;
@@ -350,9 +356,14 @@ bool _insertupdatecar::zapis_zur_carid(const QString& key)
             ZUR_CarID = Req_ZUR_CarID;
     } else {
         held = written.refused.isEmpty();
+        QString written_key;
         for (const Record::Entry& change : changes)
-            if (!written.refused_field(change.name))
+            if (!written.refused_field(change.name)) {
                 oVozidlo->set(change.name, change.value.is_text() ? Value{change.value.trimmed()} : change.value);
+                written_key += change.value.trimmed();
+            }
+        if (copy->key == "V_KOD" && held && !changes.empty())
+            copied_model_key_ = written_key;
     }
     if (!written.refused.isEmpty())
         hide_copy_buttons();
@@ -564,14 +575,17 @@ void _insertupdatecar::look_up(CarLookUp kind)
 void _insertupdatecar::open_holder()
 {
     shape_on();
-    open_holder_window(workstation, V_Z_ID);
+    // Modal, and interactive: it returns when the user has left it.
+    if (const std::unique_ptr<_insertupdatecustomer> window = _insertupdatecustomer::create(workstation))
+        window->DO(V_Z_ID);
     shape_off();
 }
 
 void _insertupdatecar::open_customers()
 {
     shape_on();
-    open_customers_of_car(workstation, ZUR_CarID);
+    if (const std::unique_ptr<frm_getcustomertocar> window = frm_getcustomertocar::create(workstation, ZUR_CarID))
+        window->show_modal();
     shape_off();
 }
 
@@ -591,19 +605,6 @@ void _insertupdatecar::open_prepaid()
     if (const auto window = frm_getprepaidservicebusinesscase::create(workstation, VIN))
         window->show_modal();
     shape_off();
-}
-
-bool vytvor_frm_cdbcar(Workstation& workstation, const Value& VIN, const Value& V_ID)
-{
-    if (V_ID.is_nothing() && VIN.is_text() && VIN.trimmed() == "TEST")
-        return true;
-    if (!VIN.is_text())
-        return false;
-    const std::unique_ptr<_insertupdatecar> window = _insertupdatecar::create(workstation, VIN.text(), V_ID);
-    if (!window)
-        return false;
-    window->show_modal();
-    return true;
 }
 
 } // namespace zur

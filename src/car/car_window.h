@@ -117,6 +117,9 @@ private:
     ZurCar zur_;
     /// `lblV_ID`: the host car id once the car was found by it.
     qint64 shown_V_ID_ = 0;
+    /// `txtV_KOD` after a copy of the ZUR model key: the two parts written, which need not be those that the host
+    /// model key of the car's VIN joins.
+    std::optional<QString> copied_model_key_;
     bool vin_mismatch_ = false;
     bool car_id_mismatch_ = false;
 
@@ -126,10 +129,5 @@ private:
     Button cmdInsertCustomer_;
     std::vector<Button> copy_buttons_;
 };
-
-/// `vytvor_frm_cdbcar`, the host's entry procedure for the car window: a single "TEST" answers true at once; a VIN that
-/// is no text opens nothing; otherwise the window on the VIN and the host car id looks the car up by itself, modal,
-/// and is gone when this returns. False when nothing was opened.
-bool vytvor_frm_cdbcar(Workstation& workstation, const Value& VIN, const Value& V_ID = {});
 
 } // namespace zur

@@ -85,8 +85,8 @@ XmlAttributes car_attributes(const Record& car, Date today)
     XmlAttributes attributes;
     attributes.add("Fabrikat", letter);
     attributes.add_filled("VIN", car["V_VIN"].trimmed());
-    if (filled("V_SPZ"))
-        attributes.add_filled("LicencePlate", plate(car["V_SPZ"]));
+    // The plate goes out whenever the host has one, also when nothing but separators was in it.
+    attributes.add_if(filled("V_SPZ"), "LicencePlate", plate(car["V_SPZ"]));
     attributes.add_filled("ColorMemo", car_text(car["V_BARVA"]));
     attributes.add_filled("Color", car_text(car["V_K_BARVA"]));
     attributes.add_filled("Model", car_text(car["V_MODEL"]));
@@ -206,7 +206,10 @@ WrittenCar HostCarRegister::write(qint64 V_ID, const QString& VIN, const Record&
             return;
         written.accepted = true;
         for (const Record::Entry& change : changes) {
-            if (table[change.name] == change.value)
+            // Texts that differ in outer blanks only are the same: the host may write a number right-aligned.
+            const Value current = table[change.name];
+            if (current.is_text() && change.value.is_text() ? current.trimmed() == change.value.trimmed()
+                                                            : current == change.value)
                 continue;
             if (guarded([&] { table.update({{change.name, change.value}}); }))
                 written.refused << change.name;

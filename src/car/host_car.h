@@ -110,7 +110,7 @@ public:
 
     /// Writes `changes` into the record of `V_ID`, which must carry exactly the trimmed `VIN`. Each field is tried on
     /// its own; when one changed and the table buffers its changes, all pending changes of the table are committed,
-    /// over what others have changed meanwhile. Only the fields whose value differs count as changed.
+    /// over what others have changed meanwhile. Only the fields whose value differs, texts trimmed, count as changed.
     WrittenCar write(qint64 V_ID, const QString& VIN, const Record& changes) const;
 
     /// The fallback file for a ZUR car id that the private opening refused: `106\<V_ID>.ZUR` under the system root,

@@ -4,6 +4,7 @@
 #include "helpers/escaping.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "queries/viewers/packet_catalogue_viewer.h"
 
 #include <QHash>
 
@@ -21,28 +22,6 @@ constexpr QColor in_step{251, 251, 251};
 constexpr auto marked = "D";
 
 const Layout zur_columns{date_time("ZUR_TimSta"), text("ZUR_Ver", 10), text("Upg", 1)};
-
-/// "GetPacketCatalogItem": the groups of a group reply, with the items of the current one.
-class GroupViewer final : public Window {
-public:
-    GroupViewer(Desktop& desktop, const Table& groups, const Table& items)
-        : Window{desktop, "frm_free_getcarservicepacketcatalogset", "GetPacketCatalogItem"}
-    {
-        const Grid group_grid = grid("grdGroups", groups,
-                                     {column("Kód", trimmed("Code")), column("Popis", trimmed("Descriptio")),
-                                      column("Datum", "TimeStamp"), column("Verze", trimmed("Version"))})
-                                    .read_only()
-                                    .visible_rows(4);
-        const Grid item_grid =
-            grid("grdItems", items,
-                 {column("Klíč", trimmed("Key")), column("Hodnota", trimmed("Value")), column("Info 1", trimmed("A1")),
-                  column("Info 2", trimmed("A2")), column("Info 3", trimmed("A3"))})
-                .read_only()
-                .follows(group_grid, "ID")
-                .visible_rows(10);
-        set_body(Column{group_grid, item_grid, Row{Stretch{}, exit_button()}});
-    }
-};
 
 bool is_pending(const TableRow& row)
 {
@@ -249,13 +228,8 @@ void frm_free_getcarservicepacketcatalogversionsset::info()
         xml.empty("Zur:CarServicePacketCatalogSet", {{"Code", convtrans(code)}, {"BID", BID}, {"Brand", "C"}});
     });
     send(request, first_or_last_attempt(workstation_.goZUR) || first_or_last_attempt(workstation_.goZURFleet));
-    Workspace& workspace = workstation_.workspace();
-    const std::optional<Table> groups = workspace.find("x_PacketCatalogSet");
-    const std::optional<Table> items = workspace.find("x_PacketCatalogItem");
-    if (!groups || !items)
-        return;
-    groups->go_top();
-    GroupViewer{workstation_.desktop, *groups, *items}.show_modal();
+    if (const auto viewer = frm_free_getcarservicepacketcatalogset::create(workstation_, workstation_.workspace()))
+        viewer->show_modal();
 }
 
 void update_packet_catalogue(Workstation& workstation)

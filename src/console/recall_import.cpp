@@ -139,7 +139,7 @@ private:
 class RecallImport {
 public:
     RecallImport(Clock& clock, const RecallBrand& brand, const std::function<void(const QString&)>& progress)
-        : clock_{clock}, brand_{brand}, type_{brand.type}, progress_{progress}
+        : clock_{clock}, began_{clock.now()}, brand_{brand}, type_{brand.type}, progress_{progress}
     {
     }
 
@@ -294,8 +294,8 @@ private:
     void import_vins(const Table& vins, const Table& delivered)
     {
         const QString total = QString::number(delivered.count());
-        // The first text comes a second into the import, and the next ones every two seconds at most.
-        DateTime shown = clock_.now() + std::chrono::seconds{-1};
+        // The first text comes once the import has run for a second, and the next ones every two seconds at most.
+        DateTime shown = began_ + std::chrono::seconds{-1};
         for (const TableRow& row : delivered.rows()) {
             if (!is_brands(row) || is_blank(row["VIN"].text()))
                 continue;
@@ -341,6 +341,7 @@ private:
     }
 
     Clock& clock_;
+    const DateTime began_;
     const RecallBrand& brand_;
     const QString type_;
     const std::function<void(const QString&)>& progress_;
@@ -384,8 +385,12 @@ ImportResult import_recall_actions(const SystemObject& gokh, Clock& clock, const
     Delivery delivery;
     if (const auto error = guarded([&] { delivery = run.read(folder); }))
         return {ImportOutcome::failed, error->message};
-    if (delivery.files.isEmpty())
+    // The list of the maker's own goes unread, and with every run that found the tables.
+    const QString list_file = native_path(join_path(folder, QString{"%1_SDA.DAT"}.arg(QChar{brand.letter})));
+    if (delivery.files.isEmpty()) {
+        remove_file(list_file);
         return {ImportOutcome::nothing_delivered};
+    }
 
     const Markers markers = run.markers(delivery);
     if (const auto error = guarded([&] {
@@ -397,10 +402,10 @@ ImportResult import_recall_actions(const SystemObject& gokh, Clock& clock, const
         return {ImportOutcome::failed, error->message};
     }
 
-    // The delivery is consumed only now, with the list of the maker's own that stays unread.
+    // The delivery is consumed only now.
     for (const QString& file : delivery.files)
         remove_file(file);
-    remove_file(native_path(join_path(folder, QString{"%1_SDA.DAT"}.arg(QChar{brand.letter}))));
+    remove_file(list_file);
     return {ImportOutcome::imported};
 }
 

@@ -203,14 +203,15 @@ Group address_box(const QString& side, const CustomerFace& face, const LayoutIte
     last.push_back(Stretch{});
     TextBox house = shown("txtHouseNr" + side, {}, value(&AddressFace::HouseNr), 6);
     house->hide();
-    return Group{"Adresa",
-                 Cells{
-                     {Row{shown("txtUlice" + side, {}, value(&AddressFace::Street), 30), house}.caption("Ulice")},
-                     {Row{shown("txtPSC" + side, {}, value(&AddressFace::ZipCode), 7),
-                          shown("txtMesto" + side, {}, value(&AddressFace::City), 22)}
-                          .caption("PSČ, město")},
-                     {Row{last}.caption(" ")},
-                 }}
+    LayoutItems place{shown("txtPSC" + side, {}, value(&AddressFace::ZipCode), 7),
+                      shown("txtMesto" + side, {}, value(&AddressFace::City), 20)};
+    place.insert(place.end(), last.begin(), last.end());
+    return Group{
+        "Adresa",
+        Cells{
+            {Row{shown("txtUlice" + side, {}, value(&AddressFace::Street), 30), house, Stretch{}}.caption("Ulice")},
+            {Row{place}.caption("PSČ, město")},
+        }}
         .named("cnt_adresa" + side)
         .visible_when([&face] { return face.address.has_value(); });
 }
@@ -239,7 +240,7 @@ Group contacts_box(const QString& side, const CustomerFace& face, const BesideLi
         }
         rows.push_back(row);
     }
-    return Group{"Spojení", Cells{rows}}.named("cnt_Spojeni" + side).visible_when([&face] {
+    return Group{{}, Cells{rows}}.named("cnt_Spojeni" + side).visible_when([&face] {
         return face.contacts.has_value();
     });
 }
@@ -257,7 +258,7 @@ Group consents_box(const QString& side, const CustomerFace& face)
                         origin_mark("lblPuvod" + suffix, [line] { return line().origin; }),
                         label("lblCas" + suffix, [line] { return line().stamp; })});
     }
-    return Group{"Souhlasy", Cells{rows}}.named("cnt_Agrrement" + side).visible_when([&face] {
+    return Group{{}, Cells{rows}}.named("cnt_Agrrement" + side).visible_when([&face] {
         return face.consents.has_value();
     });
 }

@@ -20,15 +20,6 @@ constexpr HostTable addresses_table{u"Zakaznik\\zakadr_d.dbf", u"ZAKAD_XX"};
 constexpr HostTable phones_table{u"Zakaznik\\zakaz_ts.dbf", u"ZAKTS_XX"};
 constexpr HostTable relations_table{u"Zakaznik\\ze_relat.dbf", u"ZEREL_XX"};
 
-template <typename T>
-T quietly(const std::function<T()>& call)
-{
-    T result{};
-    if (guarded([&] { result = call(); }))
-        return T{};
-    return result;
-}
-
 std::optional<Identity> identity_of(const Workstation& workstation)
 {
     if (const Connection* panel = workstation.panel())
@@ -310,7 +301,7 @@ void _insert_customer_from_zur::show_candidates(int outcome)
               : host_->persons.layout() +
                     Layout{fields::numeric("z_pf", 2), fields::text("za_Ulice1", 50), fields::text("ZA_MISTO", 40)};
     // The list is a work table of its own, which the window closes when a candidate is chosen.
-    candidate_table_ = tables.own(tables.create(firms ? "c_ZAKEV_XX" : "c_ZAKKO_XX", Layout{layout.fields()}));
+    candidate_table_ = tables.own(tables.create(firms ? "c_ZAKEV_XX" : "c_ZAKKO_XX", layout));
     for (const Record& row : candidates_.rows)
         candidate_table_->append_matching(row);
     candidate_table_->go_top();

@@ -3,27 +3,18 @@
 #include "customer/customer_request.h"
 #include "customer/host_card.h"
 #include "customer/search_window.h"
-#include "helpers/customer_codes.h"
 #include "helpers/table_openers.h"
 #include "platform/core/decimal.h"
 #include "platform/core/text.h"
 #include "queries/requests.h"
+
+#include <QLineEdit>
 
 namespace zur {
 namespace {
 
 constexpr auto title = "ZUR";
 const QColor linked_green{0, 128, 0};
-
-/// The relation service's failures, and the card's, are the host's: each becomes "not available".
-template <typename T>
-T quietly(const std::function<T()>& call)
-{
-    T result{};
-    if (guarded([&] { result = call(); }))
-        return T{};
-    return result;
-}
 
 /// "Opraveno", "Převzít Version" and "Karta zákazníka", which stand in the error panel.
 LayoutItems error_buttons(const Action& opraveno, const Action& prevzit_version, const Action& karta_zakaznika)
@@ -87,10 +78,13 @@ _insertupdatecustomer::_insertupdatecustomer(Workstation& workstation, const Con
         copy_buttons.push_back(button(line.button, "<", [this, which = line.line] { _zapis_zur_do_dunel(which); })
                                    .tip("Převzít hodnotu z ZUR")
                                    .hidden());
-    // The copy buttons are small squares beside their values.
+    // The copy buttons are small squares, no taller than the values beside them, so that both sides keep one height.
+    const int side = QLineEdit{}.sizeHint().height();
     for (const Button& copy : copy_buttons)
-        copy->setFixedWidth(copy->sizeHint().height());
-    cmdAdresa->setFixedWidth(cmdAdresa->sizeHint().height());
+        copy->setFixedSize(side, side);
+    cmdAdresa->setFixedSize(side, side);
+    // Two warnings at a time leave the window room on a small screen.
+    warnings.grdWarning.visible_rows(2).row_lines(2);
     cnt_Jsou_Totozne = Group{{},
                              Row{label("Odpovídá zákazník v ZUR zákazníkovi v Dunel?").bold(), Stretch{}, cmd1Ano,
                                  button("cmd1Ne", "NE", [this] { ne(); })}}

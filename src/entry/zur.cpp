@@ -1,6 +1,11 @@
 #include "entry/zur.h"
 
+#include "console/console_window.h"
+#include "customer/import_window.h"
+#include "entry/entry_procedures.h"
+#include "fleet/startup.h"
 #include "platform/core/text.h"
+#include "queries/viewers/configuration_search.h"
 
 namespace zur {
 namespace {
@@ -38,6 +43,7 @@ HostCall hook(const QString& name, const QString& arguments, std::function<void(
     return {name, arguments, [name, run = std::move(run)](Workstation& workstation, const QStringList& given) {
                 if (zur_info* panel = host_panel(workstation))
                     run(*panel, given);
+                return Value{};
             }};
 }
 
@@ -75,15 +81,68 @@ HostCall location_hook(const QString& name, void (PanelBase::*method)(const CarL
         [name, method](zur_info& panel, const QStringList& given) { (panel.*method)(location_argument(name, given)); });
 }
 
+/// An entry procedure whose arguments are values of the host.
+HostCall procedure(const QString& name, const QString& arguments, qsizetype count,
+                   std::function<bool(Workstation&, const std::vector<Value>&)> run)
+{
+    return {name, arguments, [name, count, run = std::move(run)](Workstation& workstation, const QStringList& given) {
+                expect_at_most(name, given, count);
+                std::vector<Value> values;
+                for (qsizetype i = 0; i < count; ++i)
+                    values.push_back(i < given.size() ? host_value(given[i]) : Value{});
+                return Value{run(workstation, values)};
+            }};
+}
+
+/// An entry procedure that leaves its window in the host's variable: the host reads `read` of it, and releases it.
+template <typename Window>
+HostCall by_reference(const QString& name, bool (*run)(Workstation&, HostVariable<Window>&),
+                      std::function<Value(const Window&)> read)
+{
+    return {name, "variable", [name, run, read = std::move(read)](Workstation& workstation, const QStringList& given) {
+                expect_at_most(name, given, 1);
+                HostVariable<Window> variable{given.isEmpty() ? Value{} : host_value(given[0]), nullptr};
+                const bool answer = run(workstation, variable);
+                return variable.window ? read(*variable.window) : Value{answer};
+            }};
+}
+
 } // namespace
+
+Value host_value(const QString& written)
+{
+    if (written.size() >= 2 && written.startsWith('"') && written.endsWith('"'))
+        return written.sliced(1, written.size() - 2);
+    const QString trimmed = written.trimmed();
+    if (trimmed.isEmpty())
+        return {};
+    if (upper(trimmed) == ".T." || upper(trimmed) == ".F.")
+        return upper(trimmed) == ".T.";
+    bool whole = false;
+    const qint64 number = trimmed.toLongLong(&whole);
+    if (whole)
+        return number;
+    return written;
+}
 
 bool start(Workstation& workstation)
 {
     const std::unique_ptr<addcdb> startup = addcdb::create(workstation);
     if (!startup)
         return false;
+    startup->open_console = [&workstation](int page) { open_console(workstation, page); };
     startup->DO();
     return host_panel(workstation) != nullptr;
+}
+
+bool start_fleet(Workstation& workstation)
+{
+    const std::unique_ptr<addcdbfleet> startup = addcdbfleet::create(workstation);
+    if (!startup)
+        return false;
+    startup->open_console = [&workstation](int page) { open_console(workstation, page); };
+    startup->DO();
+    return workstation.goZURFleet != nullptr;
 }
 
 zur_info* host_panel(const Workstation& workstation)
@@ -114,7 +173,30 @@ std::vector<HostCall> host_calls()
          [](Workstation& workstation, const QStringList& given) {
              expect_at_most("zur._after_edit_custcard", given, 0);
              zur_hook{workstation}._after_edit_custcard();
+             return Value{};
          }},
+        procedure("vytvor_frm_cdbcar", "VIN,v_id", 2,
+                  [](Workstation& workstation, const std::vector<Value>& given) {
+                      return vytvor_frm_cdbcar(workstation, given[0], given[1]);
+                  }),
+        procedure("vytvor_frm_zur", "VIN,z_id", 2,
+                  [](Workstation& workstation, const std::vector<Value>& given) {
+                      return vytvor_frm_zur(workstation, given[0], given[1]);
+                  }),
+        procedure("vytvor_frm_cdbcust", "CustId,z_id", 2,
+                  [](Workstation& workstation, const std::vector<Value>& given) {
+                      return vytvor_frm_cdbcust(workstation, given[0], given[1]);
+                  }),
+        by_reference<frm_getconfigorcommissionset>(
+            "vytvor_frm_cdbgetconfig", &vytvor_frm_cdbgetconfig,
+            [](const frm_getconfigorcommissionset& window) { return Value{window.IDConfiguration}; }),
+        by_reference<_insert_customer_from_zur>(
+            "vytvor_frm_zur_get_z_id", &vytvor_frm_zur_get_z_id,
+            [](const _insert_customer_from_zur& window) { return Value{window.Z_ID}; }),
+        procedure("_get_fleet_smlouva", "contract", 1,
+                  [](Workstation& workstation, const std::vector<Value>& given) {
+                      return _get_fleet_smlouva(workstation, given[0]);
+                  }),
         hook("_refresh", {},
              [](zur_info& panel, const QStringList& given) {
                  expect_at_most("_refresh", given, 0);
@@ -123,14 +205,14 @@ std::vector<HostCall> host_calls()
     };
 }
 
-void call_by_name(Workstation& workstation, const QString& name, const QStringList& arguments)
+Value call_by_name(Workstation& workstation, const QString& name, const QStringList& arguments)
 {
     const std::vector<HostCall> calls = host_calls();
     const auto found =
         std::ranges::find_if(calls, [&](const HostCall& call) { return upper(call.name) == upper(name.trimmed()); });
     if (found == calls.end())
         throw Error{errors::invalid_argument, "No such call: " + name};
-    found->run(workstation, arguments);
+    return found->run(workstation, arguments);
 }
 
 } // namespace zur

@@ -1,18 +1,21 @@
 #pragma once
 
-// What a host needs of the component, in one header. It starts the component once its own framework stands, and then
-// calls the component's hooks and the panel's periodic `_refresh`, either on the objects themselves or by name:
+// What a host needs of the component, in one header, and the only one a host includes. It starts the component once
+// its own framework stands, and then calls the component's hooks, the panel's periodic `_refresh` and the entry
+// procedures, either on the objects themselves or by name:
 //
 //     zur::start(workstation);
 //     ...
 //     if (zur_info* panel = zur::host_panel(workstation))
 //         panel->_after_edit_car(v_id);
 //     zur::call_by_name(workstation, "_after_change_location", {"12", "TFKZZZ6PZ4A015331", "7001", ...});
+//     const Value configuration = zur::call_by_name(workstation, "vytvor_frm_cdbgetconfig", {});
 //
 // Everything runs on the host's user-interface thread. No call raises into the host, except a call by name whose name
 // or arguments mean nothing.
 
 #include "car/location_windows.h"
+#include "entry/entry_procedures.h"
 #include "panel/customer_card_hook.h"
 #include "panel/host_panel.h"
 #include "panel/startup.h"
@@ -21,8 +24,14 @@ namespace zur {
 
 /// Starts the component as the host does at its own start: makes the start-up object `addcdb` and calls its `DO`,
 /// which mounts the host panel `goZUR` on the main screen. False when the establishment does not carry the brand, or
-/// the panel could not be mounted; the user has been told why. The administration console is not joined in yet.
+/// the panel could not be mounted; the user has been told why. The panel's picture, and the start-up's reminder of
+/// stale reference data, open the administration console.
 bool start(Workstation& workstation);
+
+/// Starts the fleet panel as the host does for an establishment of the fleet programme: makes `addcdbfleet` and calls
+/// its `DO`, which mounts `goZURFleet`. False when the establishment does not take part, or the panel could not be
+/// mounted.
+bool start_fleet(Workstation& workstation);
 
 /// The mounted host panel; null when there is none.
 zur_info* host_panel(const Workstation& workstation);
@@ -32,7 +41,8 @@ struct HostCall {
     QString name;
     /// How the arguments are written, for a host's help text.
     QString arguments;
-    std::function<void(Workstation&, const QStringList& arguments)> run;
+    /// Gives what the host reads after the call: nothing after a hook.
+    std::function<Value(Workstation&, const QStringList& arguments)> run;
 };
 
 /// Every call by name:
@@ -46,13 +56,22 @@ struct HostCall {
 ///   `_after_close_used_car`, `_after_delete_used_car`, `_after_close_rent_car`, `_after_delete_rent_car` (the
 ///   module's number and, optionally, its data folder),
 /// - `zur._after_edit_custcard`, the customer card's hook object, without arguments,
+/// - the entry procedures (entry/entry_procedures.h), whose arguments are written as `host_value` reads them, and which
+///   give their answer: `vytvor_frm_cdbcar` (VIN, host vehicle id), `vytvor_frm_zur` (VIN, host customer id),
+///   `vytvor_frm_cdbcust` (ZUR customer id, host customer id), `_get_fleet_smlouva` (contract id, or 0 or .F. for the
+///   list); `vytvor_frm_cdbgetconfig` and `vytvor_frm_zur_get_z_id` take the value of the host's variable, and give
+///   what the host reads from the window left there, `IDConfiguration` resp. `Z_ID`, and their answer when none was,
 /// - `_refresh`, without arguments.
 ///
 /// A hook or `_refresh` does nothing while the host panel is not mounted.
 std::vector<HostCall> host_calls();
 
-/// Performs the call of that name, whatever its letter case. Raises an `Error` for an unknown name, for too many
-/// arguments, or for an id that is not a whole number.
-void call_by_name(Workstation& workstation, const QString& name, const QStringList& arguments);
+/// A value of the host as it is written in a call by name: nothing when empty, .T. and .F. logical, a whole number a
+/// number, and anything else, or anything in double quotes, a text.
+Value host_value(const QString& written);
+
+/// Performs the call of that name, whatever its letter case, and gives what the host reads after it. Raises an `Error`
+/// for an unknown name, for too many arguments, or for a hook's id that is not a whole number.
+Value call_by_name(Workstation& workstation, const QString& name, const QStringList& arguments);
 
 } // namespace zur

@@ -4,27 +4,12 @@
 // models, or prints it.
 
 #include "helpers/used_cursor.h"
+#include "host/fleet_contract.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/window.h"
 #include "workstation/workstation.h"
 
 namespace zur {
-
-/// `oSmlouva`: the contract the user chose, with the one model chosen. Each member is a row of its mirror table,
-/// named like the table.
-struct FleetContract {
-    /// The head.
-    Record gfcdd;
-    /// The leasing company, when the contract names one (its IČ is not empty).
-    std::optional<Record> gfcdl;
-    /// The end customer, likewise.
-    std::optional<Record> gfcda;
-    /// The model terms chosen in "Vozidla".
-    Record gfcdm;
-    /// That model's extra equipment, each with its name `E_nazev`, and its accessories.
-    std::vector<Record> gfcde;
-    std::vector<Record> gfcdz;
-};
 
 /// The work table of one print: `d_typ` "L" leasing company, "Z" end customer, "M" extra equipment, "P" accessory.
 extern const Layout c_FlDet;

@@ -122,14 +122,18 @@ FileOpener::Next FileOpener::tell(const Error& error, const FileOpening& opening
 void FileOpener::tell_the_unforeseen(const Error& error, const FileOpening& opening, const QString& alias) const
 {
     Host& host = workstation_->host;
-    if (report_quietly(host, "openfile", error))
+    if (ErrorHandler* const goer = host.goer()) {
+        // The handler tells the user in its own way, and this opener has nobody left to tell of its failure.
+        guarded([&] { goer->Handle("openfile", error); });
         return;
+    }
     LanguageManager& goln = host.goln();
     const QString number = QString::number(error.number).leftJustified(5);
     const QStringList lines{
         goln.PS("QEL2033"),
         '\t' + goln.PS("QEL2034"),
-        '\t' + error.procedure().toUpper(),
+        // The method of ours that failed, as the host names methods.
+        "\tOPEN_DBF",
         goln.PS("QEL2035") + '\t' + statement(opening, alias, workspace_.selected_area()),
         goln.PS("QEL2036") + '\t' + QString::number(error.line()).leftJustified(5),
         goln.PS("QEL2037") + '\t' + error.message,
@@ -150,9 +154,11 @@ bool otevrisoubornow::apendujsoubor(const QString& lcOdkud, const QString& lcKam
             if (row.deleted())
                 continue;
             Record values = row.record();
-            for (const Field& field : source->layout().fields()) {
-                if (field.type == FieldType::memo)
-                    values.remove(field.name);
+            for (const Layout* layout : {&source->layout(), &target->layout()}) {
+                for (const Field& field : layout->fields()) {
+                    if (field.type == FieldType::memo)
+                        values.remove(field.name);
+                }
             }
             target->append_matching(values);
         }

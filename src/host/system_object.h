@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/customer_services.h"
+#include "host/fleet_contract.h"
 
 #include <QString>
 
@@ -99,6 +100,8 @@ public:
     bool x016_zur_enabled = false;                 ///< a panel is mounted
     bool x016_nacteny_provozovny = false;          ///< `znacPodpProv` has been called once
     bool x016_ZUR_Not_After_Edit_Custcard = false; ///< the next saved customer card is not to be sent
+    /// The fleet contract that the host's entry procedure `_get_fleet_smlouva` last had chosen; nothing until one is.
+    std::optional<FleetContract> oZUR_FLEET_Smlouva;
 };
 
 } // namespace zur

@@ -111,12 +111,16 @@ bool PanelBase::Init()
     gokh.x016_zur_enabled = true;
 
     if (Parametry->Certificat.isEmpty()) {
-        frm_set_certifikat chooser{workstation};
-        chooser.show_modal();
-        Parametry->Certificat = chooser.Certificat;
-        if (Parametry->Certificat.isEmpty()) {
-            tell_developer("Není vybrán certifikát");
-            return false;
+        // A chooser that cannot be made (the store cannot be read) leaves the name empty and the panel standing: the
+        // certificate test of the start then fails and turns sending off.
+        std::optional<frm_set_certifikat> chooser;
+        if (!guarded([&] { chooser.emplace(workstation); })) {
+            chooser->show_modal();
+            Parametry->Certificat = chooser->Certificat;
+            if (Parametry->Certificat.isEmpty()) {
+                tell_developer("Není vybrán certifikát");
+                return false;
+            }
         }
     }
     return true;

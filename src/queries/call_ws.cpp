@@ -13,7 +13,8 @@ constexpr auto no_settings = "Nebyl nalezen soubor parametrů spojení";
 constexpr auto not_ferok = "Provozovna není Ferok";
 constexpr auto unreadable = "Nepodařilo se načíst parametry spojení";
 
-/// The establishment's row of the settings table; an empty establishment takes the first row.
+/// The establishment's row of the settings table. Without an establishment the first row is taken, and a table
+/// without rows leaves every setting empty.
 std::shared_ptr<SettingsRecord> read_settings(Workspace& workspace, const SystemObject& gokh, QString& failure)
 {
     const QString path = native_path(join_path(gokh.cfn_dataroot, settings_table));
@@ -26,6 +27,8 @@ std::shared_ptr<SettingsRecord> read_settings(Workspace& workspace, const System
         const OpenTable table = workspace.open(path, "NastLirn", {.sharing = Sharing::shared});
         const auto row = table.find_if(
             [&](const TableRow& candidate) { return gokh.f_id == 0 || candidate["f_id"].integer() == gokh.f_id; });
+        if (!row && gokh.f_id == 0)
+            return std::make_shared<SettingsRecord>();
         if (!row) {
             failure = not_ferok;
             return nullptr;

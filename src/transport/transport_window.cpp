@@ -131,6 +131,14 @@ std::unique_ptr<frmkomunik016> frmkomunik016::create(Workstation& workstation)
     return window;
 }
 
+QString portal_endpoint(const Workstation& workstation)
+{
+    const QString& portal = workstation.settings.override_endpoint;
+    if (portal.isEmpty() || !file_exists(join_path(workstation.host.working_folder(), "..\\Server.par")))
+        return {};
+    return portal;
+}
+
 frmkomunik016::frmkomunik016(Workstation& workstation, const Connection& certified)
     : Window{workstation.desktop, "frmkomunik016", "Komunikace s ZUR"},
       workspace{&workstation.workspace()},
@@ -162,10 +170,9 @@ frmkomunik016::frmkomunik016(Workstation& workstation, const Connection& certifi
     keep_on_top();
     setFixedSize(window_width, running_height);
 
-    const QString& override_endpoint = workstation.settings.override_endpoint;
-    if (!override_endpoint.isEmpty() && file_exists(join_path(host.working_folder(), "..\\Server.par"))) {
+    if (const QString portal = portal_endpoint(workstation); !portal.isEmpty()) {
         set_background(*this, backgrounds::override_endpoint);
-        route.Server = override_endpoint;
+        route.Server = portal;
     }
 }
 

@@ -21,6 +21,10 @@
 
 namespace zur {
 
+/// The developer's portal endpoint, to which servlet requests go in place of the panel's while the marker file
+/// Server.par lies in the parent of the host's working folder; empty while they do not.
+QString portal_endpoint(const Workstation& workstation);
+
 /// "Communication with ZUR": the status window of one request. It cannot be closed by the user, and shows the error of
 /// a failed call for a while before `DO` returns.
 class frmkomunik016 final : public Window {

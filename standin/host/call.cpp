@@ -127,14 +127,19 @@ void call(const CallRequest& request, const Component& component, std::ostream& 
     const Installation installation{request.folder};
     SimulatedClock clock{request.now, request.fast ? Pace::fast : Pace::real};
     Desktop desktop{clock};
-    User user;
-    user.on_box = [&](const Message& box) { write_line(out, {{"box", box.text}}); };
-    user.on_window = [&](const Window& window) { write_line(out, {{"window", window.windowTitle()}}); };
-    if (!request.shots.isEmpty())
-        user.save_shots(request.shots);
+    std::optional<User> user;
+    if (!request.attended) {
+        user.emplace();
+        user->on_box = [&](const Message& box) { write_line(out, {{"box", box.text}}); };
+        user->on_window = [&](const Window& window) { write_line(out, {{"window", window.windowTitle()}}); };
+        if (!request.shots.isEmpty())
+            user->save_shots(request.shots);
+    }
 
     Dunel dunel{installation, desktop};
-    Workstation workstation{dunel, Settings::load(installation.settings_file()), clock, desktop};
+    Settings settings = Settings::load(installation.settings_file());
+    settings.development_mode = settings.development_mode || request.development;
+    Workstation workstation{dunel, std::move(settings), clock, desktop};
     component.start(workstation);
     for (const CallRequest::StepCall& step : request.steps) {
         StepResult result;

@@ -38,6 +38,10 @@ struct CallRequest {
     /// Where a picture of each window is saved as it is left; none when empty.
     QString shots;
     std::vector<StepCall> steps;
+    /// The component runs in development mode, whatever the settings say. No option of `dunel call` sets it.
+    bool development = false;
+    /// A person at the screen answers the windows and boxes, which are then neither scripted nor told of.
+    bool attended = false;
 };
 
 /// Raises an `Error` when a step is unknown or the installation is broken. It needs no application object.

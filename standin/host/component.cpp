@@ -29,8 +29,8 @@ Component component()
     Component zur{.start = [](Workstation& workstation) { start(workstation); }, .steps = {}};
     for (const HostCall& call : host_calls())
         zur.steps.add(call.name, [run = call.run](Workstation& workstation, const QStringList& arguments) {
-            run(workstation, arguments);
-            return StepResult{};
+            // What the host reads after an entry procedure is its result; a hook leaves none.
+            return StepResult{run(workstation, arguments), {}};
         });
     return zur;
 }

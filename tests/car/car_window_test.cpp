@@ -1,4 +1,5 @@
 #include "car/car_window.h"
+#include "customer/sync_window.h"
 #include "tests/car/car_fixture.h"
 
 namespace zur {
@@ -98,6 +99,27 @@ TEST_F(CarWindow, StoresTheZurModelKeyInTheFieldsOfItsBrand)
     EXPECT_EQ(car(id)["V_KOD2"].trimmed(), "BX4");
 }
 
+TEST_F(CarWindow, ShowsTheModelKeyAsItWasStoredFromZur)
+{
+    // A car that ZUR gives the maker's brand, though its VIN does not begin with the maker's prefix.
+    const QString vin = "VF7AB21L5P0041207";
+    const int id = add_car({{"V_VIN", vin}, {"V_DRUH", ""}, {"V_KOD", "1K1"}, {"V_KOD2", "BX4"}});
+    service.script("GetCarSet", Response::records(QString{R"(<Zur:CarSet Number="0" CarId="500109" Fabrikat="C" )"
+                                                          R"(VIN="%1" ModelKey="LP21K4"/>)"}
+                                                      .arg(vin)));
+    QStringList shown_keys;
+    user.on("_insertupdatecar", [&](Window& window) {
+        shown_keys << text_of(window, "txtV_KOD");
+        click(window, "cmdV_Kod");
+        shown_keys << text_of(window, "txtV_KOD");
+    });
+    synchronised(id, false);
+
+    EXPECT_THAT(shown_keys, ElementsAre("1K1BX4", "LP21K4"));
+    EXPECT_EQ(car(id)["V_DRUH"].trimmed(), "LP");
+    EXPECT_EQ(car(id)["V_KOD"].trimmed(), "21K4");
+}
+
 TEST_F(CarWindow, OffersToUnlinkACarLinkedToAnotherZurCarAndUnlinksOnlyWhenAsked)
 {
     for (const Choice choice : {Choice::none, Choice::yes}) {
@@ -162,6 +184,31 @@ TEST_F(CarWindow, TakesOnlyTheRowsOfItsOwnReply)
     EXPECT_EQ(sent("InsertUpdateCar", "Zur:CarDetailSet", "CarId"), QString::number(samples::persons_car.id));
 }
 
+TEST_F(CarWindow, SendsTheLinkAsTheHostHoldsIt)
+{
+    const int id = add_car({{"V_KEY", " 5001/01 "}});
+
+    synchronised(id);
+
+    EXPECT_EQ(sent("InsertUpdateCar", "Zur:CarDetailSet", "CarId"), "5001/01");
+}
+
+TEST_F(CarWindow, ShowsTheGearboxNumberOfTheCarDetail)
+{
+    const int id = add_car({{"V_KEY", QString::number(samples::persons_car.id)}});
+    const QString car = QString{R"(Number="0" CarId="%1" Fabrikat="C" VIN="%2" )"}
+                            .arg(samples::persons_car.id)
+                            .arg(samples::persons_car.vin);
+    service.script("GetCarSet", Response::records("<Zur:CarSet " + car + R"(GearBoxSerialNr="7730215"/>)"));
+    service.script("GetCarDetail", Response::records("<Zur:CarDetailSet " + car + R"(GearBoxSerialNr="7730299"/>)"));
+    QString shown_number;
+    user.on("_insertupdatecar", [&](Window& window) { shown_number = text_of(window, "txtGBSN"); });
+
+    synchronised(id, false);
+
+    EXPECT_EQ(shown_number, "7730299");
+}
+
 TEST_F(CarWindow, ReportsAFailedTransportByItsNumber)
 {
     const int id = add_car({});
@@ -206,14 +253,30 @@ TEST_F(CarWindow, OpensTheQueriesAndThePrepaidServicesOfItsCar)
     EXPECT_EQ(host.package_lists[0].vin, samples::persons_car.vin);
 }
 
-TEST_F(CarWindow, OpensFromTheEntryProcedureOnTheVinOfTheHost)
+TEST_F(CarWindow, OpensTheHoldersWindowAndTheCustomersOfTheZurCar)
+{
+    const int id = add_car({{"V_Z_ID", 0}});
+    std::vector<qint64> customer_ids;
+    user.on("_insertupdatecustomer",
+            [&](Window& window) { customer_ids.push_back(dynamic_cast<_insertupdatecustomer&>(window).Z_ID); });
+    user.on("_insertupdatecar", [&](Window& window) {
+        ASSERT_TRUE(shown(window, "cmdInsertCustomer"));
+        click(window, "cmdInsertCustomer");
+        click(window, "cmdGetCustomerToCar");
+    });
+    synchronised(id, false);
+
+    EXPECT_THAT(customer_ids, ElementsAre(0));
+    EXPECT_THAT(user.windows(), testing::Contains("frm_getcustomertocar"));
+    EXPECT_THAT(service.received("GetCustomerToCar"), testing::SizeIs(1));
+}
+
+TEST_F(CarWindow, OpensOnTheVinOfTheHostAsTheEntryProcedureDoes)
 {
     const int id = add_car({});
-    EXPECT_TRUE(vytvor_frm_cdbcar(station, "TEST"));
-    EXPECT_FALSE(vytvor_frm_cdbcar(station, 7, id));
-    EXPECT_THAT(user.windows(), IsEmpty());
-
-    EXPECT_TRUE(vytvor_frm_cdbcar(station, QString{samples::persons_car.vin}, id));
+    const auto window = _insertupdatecar::create(station, QString{samples::persons_car.vin}, id);
+    ASSERT_TRUE(window);
+    window->show_modal();
     EXPECT_THAT(user.windows(), testing::Contains("_insertupdatecar"));
     // The look-up paired the car.
     EXPECT_EQ(car(id)["V_KEY"].trimmed(), QString::number(samples::persons_car.id));

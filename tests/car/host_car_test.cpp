@@ -67,7 +67,7 @@ TEST(CarAttributes, ComeInTheirOrderEachEscapedOnce)
                             R"(EngineDisplacement="1498 cm3" EngineRating="110" ProductionYear="2023"/>)");
 }
 
-TEST(CarAttributes, LeaveOutNumbersAndDatesBeyondTheirLimits)
+TEST(CarAttributes, LeaveOutWhatIsEmptyAndNumbersAndDatesBeyondTheirLimits)
 {
     const struct {
         const char* field;
@@ -88,6 +88,9 @@ TEST(CarAttributes, LeaveOutNumbersAndDatesBeyondTheirLimits)
         {"V_STK", today.addDays(-3000), "TechnicalInspectionExpired", true},
         {"V_STK", today.addDays(3001), "TechnicalInspectionExpired", false},
         {"V_EMISE", today.addDays(3000), "EmissionsDate", true},
+        {"V_SPZ", "   ", "LicencePlate", false},
+        // A plate that the host has goes out even when nothing of it is left.
+        {"V_SPZ", " - / ", "LicencePlate", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field + (" " + c.value.text()).toStdString());
@@ -155,6 +158,20 @@ TEST_F(Register, WritesIntoTheHostsOwnBufferAndPutsItsPointerBack)
     EXPECT_EQ(car(second)["V_KEY"].trimmed(), "500102");
     EXPECT_EQ(car(1)["V_SPZ"].trimmed(), "1A2 3456");
     EXPECT_FALSE(host.tables.is_open("VozidXX"));
+}
+
+TEST_F(Register, TakesATextThatDiffersInOuterBlanksOnlyAsWrittenAndCommitsNothing)
+{
+    const int id = add_car({{"V_KEY", "    500101"}, {"V_MODEL", "Lipan"}});
+    const OpenTable hosts = host.tables.open(register_path(), "Vozid_EV");
+    hosts.set_buffered(true);
+    hosts.go_top();
+    hosts.update({{"V_SPZ", "1A2 3456"}}); // the host's own pending change
+
+    const WrittenCar written = cars_.write(id, samples::persons_car.vin, {{"V_KEY", "500101"}, {"V_MODEL", " Lipan "}});
+    EXPECT_TRUE(written.accepted);
+    EXPECT_FALSE(written.changed);
+    EXPECT_EQ(car(id)["V_SPZ"].trimmed(), "7B4 1207");
 }
 
 TEST_F(Register, WritesOnlyTheRecordOfTheIdWhenTwoCarryOneVin)

@@ -90,6 +90,24 @@ TEST_F(RecallImport, AMarkedListKeepsWhatComesAgainAndLosesTheRestWhileUnmarkedR
     EXPECT_THAT(progress, Contains("Import PP 1  z 1"));
 }
 
+TEST_F(RecallImport, APartAndALabourOperationOfOneNumberAreEachKeptInTheirOwnList)
+{
+    work.append(part(16, "K5B2", "FK5-260-849", 6, "P"));
+    work.append(part(16, "K5B2", "FK5-260-849", 1));
+    work.append(part(16, "K5B2", "FK5-OLD", 2, "P"));
+    deliver("C_sda_del.da0", {"'TEXTDEL'", "'~SDAND(C)'", "'~SDAPP(C)'"});
+    deliver("C_sda_nd.da0",
+            {"'Typorig','fabrikant','SJKPOV','spocet','x','Snazev'", "'K5B2','C','FK5-260-849',3,'','Řemen'"});
+    deliver("C_sda_pp.da0", {"'Typorig','fabrikant','SJKPOV','Snazev','spocet','a','b','c','d','e'",
+                             "'K5B2','C','FK5-260-849','Řemen vyměnit znovu',8,0,0,0,0,0"});
+
+    EXPECT_EQ(run().outcome, ImportOutcome::imported);
+    // The labour operation keeps the text it was first delivered with.
+    EXPECT_THAT(lines_of(work, work_fields),
+                ElementsAre("16 KD K5B2 FK5-260-849 8 P Řemen vyměnit SDA", "16 KD K5B2 FK5-260-849 3   SDA"));
+    EXPECT_THAT(progress, Contains("Mazání PP"));
+}
+
 TEST_F(RecallImport, AnActionIsAddedUnlessTheFirstRowOfItsCodeIsOneThatTheDeliveryReplaces)
 {
     actions.append({{"Znac_ID", 17}, {"Typ", "KD"}, {"Typorig", "P1A1"}, {"Nazev", "Pelm"}, {"Druh", 1}});
@@ -155,6 +173,22 @@ TEST_F(RecallImport, RowsLeftParkedAreTakenIntoAReplacedListAndOtherwiseMadeActi
     EXPECT_THAT(lines_of(actions, {"Znac_ID", "Typorig"}), ElementsAre("16 K5B2"));
 }
 
+TEST_F(RecallImport, TheVinCountShowsOnceTheImportHasRunASecondAndThenEveryTwoSeconds)
+{
+    deliver("C_sda_def.da0", {"'KodSI','fabrikant','problem','Typorig'", "'K7A1-2024-03','C','Výměna čerpadla',''"});
+    deliver("C_sda_VIN.da0", {"'Typorig','fabrikant','VIN'", QString{"'K7A1','C','%1'"}.arg(firms_car.vin),
+                              QString{"'K7A1','C','%1'"}.arg(firms_van.vin)});
+    QStringList shown;
+    // The actions take two seconds, so the first VIN is counted at once; the second comes before two more have passed.
+    const auto result = import_recall_actions(host.system, clock, ferok, import_folder(), [&](const QString& text) {
+        shown << text;
+        if (text == u"Import seznamu akcí")
+            clock.advance(2s);
+    });
+    EXPECT_EQ(result.outcome, ImportOutcome::imported);
+    EXPECT_THAT(shown, ElementsAre("Import seznamu akcí", "Import VIN 1  z 2"));
+}
+
 TEST_F(RecallImport, TheTwoBrandsOfOneIdKeepToTheirOwnTypes)
 {
     vins.append(vin(10, "KV", "V3C1", firms_car.vin));
@@ -175,8 +209,11 @@ TEST_F(RecallImport, TheButtonTellsOfAnImportButNotOfAnEmptyFolder)
 {
     QWidget console;
     console.resize(800, 500);
+    // The maker's own list is never read, and goes with every run that found the tables.
+    deliver("C_SDA.DAT", {"K7A1"});
     EXPECT_EQ(import_recalls(workstation, console, ferok, import_folder()), ImportOutcome::nothing_delivered);
     EXPECT_THAT(user.boxes(), IsEmpty());
+    EXPECT_FALSE(delivered("C_SDA.DAT"));
 
     deliver("C_sda_VIN.da0", {"'Typorig','fabrikant','VIN'", QString{"'K7A1','C','%1'"}.arg(persons_car.vin)});
     EXPECT_EQ(import_recalls(workstation, console, ferok, import_folder()), ImportOutcome::imported);

@@ -267,7 +267,7 @@ TEST_F(PacketCatalogue, DownloadsTheGroupsThatChangedAndKeepsTheFlagOfOneThatDid
         click(shown, "cmdInfo");
     });
     user.on("frm_free_getcarservicepacketcatalogset", [](Window& viewer) {
-        EXPECT_EQ(lines_in(viewer, "grdGroups"), 1);
+        EXPECT_EQ(lines_in(viewer, "grdPakets"), 1);
         EXPECT_EQ(lines_in(viewer, "grdItems"), 3);
     });
 

@@ -1,6 +1,8 @@
 #include "customer/import_window.h"
 #include "tests/customer/customer_fixture.h"
 
+#include <QTableView>
+
 namespace zur {
 namespace {
 
@@ -95,6 +97,49 @@ TEST_F(ImportWindow, AnIdThatIsNoTextLeavesTheWindowEmpty)
     window.DO(QString{"700101"});
     EXPECT_EQ(window.ZUR_CustID, 700101);
     EXPECT_THAT(service.operations(), IsEmpty());
+}
+
+TEST_F(ImportWindow, OfSeveralNamesakesTheChosenOneIsLinked)
+{
+    // A second Jitka Řezníčková, written without accents, in another town.
+    const Table customers = host_table(standin::table_paths::customers);
+    const qint64 namesake =
+        customers.row(customers.append({{"Z_PF", 10}, {"Z_Hledat", "Reznickova Jitka"}}))["Z_ID"].integer();
+    const Table addresses = host_table(standin::table_paths::addresses);
+    const qint64 address =
+        addresses.row(addresses.append({{"Z_ID", namesake}, {"Za_Ulice1", "Polní 3"}, {"Za_Misto", "Kuřim"}}))["ZA_ID"]
+            .integer();
+    customers.update(customers.recno(), {{"Z_aproid", address}});
+    host_table(standin::table_paths::contact_persons)
+        .append({{"Z_ID", namesake}, {"ZK_PRIJMENI", "REZNICKOVA"}, {"ZK_JMENO1", "JITKA"}});
+
+    user.on("_insert_customer_from_zur", [&](Window& shown) {
+        EXPECT_EQ(text_of(shown, "lblMessage"), "Akce 5");
+        EXPECT_TRUE(shows(shown, "cntgrd2"));
+        EXPECT_TRUE(shows(shown, "cmdCreatezZUR"));
+        EXPECT_FALSE(shows(shown, "cmbUkazKartuZakaznika"));
+        auto& list = find<QTableView>(shown, "cgrd2");
+        EXPECT_EQ(list.model()->rowCount(), 2);
+        EXPECT_EQ(list.model()->index(1, 1).data().toString(), "REZNICKOVA");
+        EXPECT_EQ(list.model()->index(1, 4).data().toString(), "Kuřim");
+        list.setCurrentIndex(list.model()->index(1, 0));
+        click(shown, "cmdVybrat");
+        EXPECT_FALSE(shows(shown, "cntgrd2"));
+        EXPECT_TRUE(shows(shown, "cmdNapojit"));
+        EXPECT_FALSE(shows(shown, "cmdCreatezZUR"));
+        user.answer("Chcete napojit zákazníka na ZUR?", Choice::yes);
+        click(shown, "cmdNapojit");
+    });
+    user.on("_insert_customer_from_zur", [&](Window& shown) {
+        EXPECT_EQ(text_of(shown, "lblMessage"), "Akce 0");
+        shown.way_out()->click();
+    });
+    _insert_customer_from_zur window{workstation};
+    window.DO(QString::number(samples::person.id));
+    EXPECT_EQ(window.Z_ID, namesake);
+    EXPECT_THAT(relations_of(namesake, relation_types::zur_customer_id), ElementsAre(samples::person.id));
+    EXPECT_THAT(relations_of(sample::customer, relation_types::zur_customer_id), IsEmpty());
+    EXPECT_THAT(user.unmet(), IsEmpty());
 }
 
 } // namespace

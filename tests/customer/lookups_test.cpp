@@ -102,6 +102,24 @@ TEST_F(CustomerLookUps, AnIcoWinsAndAnEmptySearchIsRefused)
     EXPECT_THAT(user.unmet(), IsEmpty());
 }
 
+TEST_F(CustomerLookUps, TheSimpleSearchSendsTheSurnameAloneAndFixesTheSearch)
+{
+    const auto search = frm_free_getcustomerset::create(workstation, {{}, {}, "Jitka", {}, {}}, true);
+    user.on("frm_free_getcustomerset", [&](Window& shown) {
+        click(shown, "chkJednoduche");
+        for (const char* name : {"txtICO", "txtJmeno", "txtUlice", "txtMesto"})
+            EXPECT_FALSE(find<QWidget>(shown, name).isEnabled()) << name;
+        EXPECT_TRUE(find<QWidget>(shown, "txtPrijmeni").isEnabled());
+        click(shown, "cmdSend");
+        EXPECT_TRUE(searched_with("LastName"));
+        EXPECT_EQ(searched("LastName"), "");
+        EXPECT_FALSE(searched_with("FirstName"));
+        shown.way_out()->click();
+    });
+    search->show_modal();
+    EXPECT_THAT(user.unmet(), IsEmpty());
+}
+
 TEST_F(CustomerLookUps, TakingOverAZurCustomerLinksItOnlyWhenTheUserAgrees)
 {
     // The host customer is sent without a link and ZUR refuses: several customers match.

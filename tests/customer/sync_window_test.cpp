@@ -1,6 +1,8 @@
 #include "customer/sync_window.h"
 #include "tests/customer/customer_fixture.h"
 
+#include <QTableView>
+
 namespace zur {
 namespace {
 
@@ -301,6 +303,41 @@ TEST_F(SyncWindow, TheCardCorrectedAfterARefusalIsSentAgainWithoutASecondQueuedS
     // The reloaded customer went out again half a second later, and was accepted.
     EXPECT_THAT(service.operations(), ElementsAre("InsertUpdateCustomer", "InsertUpdateCustomer"));
     EXPECT_TRUE(correcting->Odeslani_OK);
+}
+
+TEST_F(SyncWindow, AnAcceptedSendWithWarningsStaysUpToShowThem)
+{
+    service.script(customer_reply(0, "", 710001, "2024-07-02T08:31:00",
+                                  R"(<Zur:WarningSet Number="1" WarningCode="31" WarningText="Chybí e-mail"/>)"
+                                  R"(<Zur:WarningSet Number="2" WarningCode="32" WarningText="Chybí telefon"/>)"
+                                  R"(<Zur:WarningSet Number="3" WarningCode="33" WarningText="Neověřená adresa"/>)"));
+    user.on("_insertupdatecustomer", [&](Window& shown) {
+        EXPECT_TRUE(shows(shown, "cntVystraha"));
+        EXPECT_EQ(find<QTableView>(shown, "grdWarning").model()->rowCount(), 3);
+        shown.way_out()->click();
+    });
+    const auto warned = window(true, true);
+    warned->DO(sample::customer);
+    EXPECT_TRUE(warned->Odeslani_OK);
+    EXPECT_EQ(warned->ZUR_CustID, 710001);
+    EXPECT_THAT(user.unmet(), IsEmpty());
+}
+
+TEST_F(SyncWindow, ACustomerWithoutContactsIsStoredWithTheServicesWarnings)
+{
+    const Table phones = host_table(standin::table_paths::phones);
+    phones.remove_if([](const TableRow&) { return true; });
+    user.on("_insertupdatecustomer", [&](Window& shown) {
+        const auto& warnings = find<QTableView>(shown, "grdWarning");
+        EXPECT_EQ(warnings.model()->rowCount(), 2);
+        EXPECT_EQ(warnings.model()->index(1, 1).data().toString(), "Zákazník nemá e-mailovou adresu");
+        shown.way_out()->click();
+    });
+    const auto bare = window(true, true);
+    bare->DO(sample::customer);
+    EXPECT_TRUE(bare->Odeslani_OK);
+    EXPECT_EQ(sent("Email"), "");
+    EXPECT_THAT(user.unmet(), IsEmpty());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "console/console_window.h"
 #include "entry/zur.h"
 #include "platform/tables/row_document.h"
 #include "tests/panel/panel_fixture.h"
@@ -5,6 +6,7 @@
 namespace zur {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 class Entry : public PanelTest {};
@@ -46,6 +48,34 @@ TEST_F(Entry, StartsTheComponentAndPassesTheHostsArgumentsOn)
         EXPECT_THAT(error->what(), HasSubstr(complaint));
     }
     EXPECT_EQ(queue().count(), 1);
+}
+
+TEST_F(Entry, TheReminderThePanelsPictureAndTheHostOpenTheConsole)
+{
+    // A record without digits counts as 0, and is stale.
+    make_folder(system_file("106\\ZUR"));
+    write_file(system_file("106\\ZUR\\ZUR_UPG.LOG"), "nikdy");
+    QStringList opened;
+    const auto note = [&](Window& shown) {
+        const auto leave = qScopeGuard([&] { shown.way_out()->click(); });
+        const auto& console = dynamic_cast<const frm_all_zur&>(shown);
+        opened << QString{"page %1 '%2' %3"}
+                      .arg(console.findChild<QTabWidget*>("Pageframe1")->currentIndex() + 1)
+                      .arg(console.VIN)
+                      .arg(console.Z_ID);
+    };
+    for (int times = 0; times < 3; ++times)
+        user.on("frm_all_zur", note);
+
+    ASSERT_TRUE(start(workstation));
+    host_panel(workstation)->Image1_Click();
+    call_by_name(workstation, "vytvor_frm_zur", {"TEST"});
+    call_by_name(workstation, "vytvor_frm_zur", {" TMBJJ7NE8L0123456 ", "4711"});
+
+    EXPECT_THAT(opened, ElementsAre("page 2 '' 0", "page 1 '' 0", "page 1 ' TMBJJ7NE8L0123456 ' 4711"));
+    EXPECT_THAT(user.box_texts(), testing::Contains("Je třeba provést aktualizaci číselníků vozidel a dealerů\nBudete "
+                                                    "nastaveni na formulář a postupně klikněte na všechna tlačítka"));
+    EXPECT_THAT(user.unmet(), testing::IsEmpty());
 }
 
 TEST_F(Entry, PassesABusinessCasesNumberAndTheModulesFolderOn)

@@ -152,7 +152,7 @@ TEST_F(SettingsTable, AnUnforeseenFailureGoesToTheHostsHandlerOrIntoABox)
     ASSERT_THAT(host.errors.handled, SizeIs(1));
     EXPECT_EQ(host.errors.handled[0].reporter, "openfile");
     EXPECT_EQ(host.errors.handled[0].error.number, errors::alias_in_use);
-    EXPECT_TRUE(host.errors.handled[0].without_dialog);
+    EXPECT_FALSE(host.errors.handled[0].without_dialog) << "the handler tells the user";
     EXPECT_THAT(user.boxes(), IsEmpty());
 
     host.has_error_handler = false;
@@ -165,6 +165,7 @@ TEST_F(SettingsTable, AnUnforeseenFailureGoesToTheHostsHandlerOrIntoABox)
     ASSERT_THAT(lines, SizeIs(7));
     EXPECT_EQ(lines[0], "Neočekávaná chyba");
     EXPECT_EQ(lines[1], "\tMetoda:");
+    EXPECT_EQ(lines[2], "\tOPEN_DBF");
     EXPECT_EQ(lines[3], "QEL2035\topen " + again.SouborOtevri + " in 2 alias NastLirn shared again");
     EXPECT_TRUE(lines[5].startsWith("Zpráva:\t"));
     EXPECT_EQ(lines[6], "Číslo:\t24   ");
@@ -179,7 +180,7 @@ TEST_F(SettingsTable, ApendujsouborCopiesTheLiveRowsByNameWithoutMemos)
     source.remove();
     source.append({{"f_id", 4}, {"OrgId", "20700"}});
     workspace.show_deleted();
-    const Table target = workspace.create("c_Cil", {integer("f_id"), memo("Pozn"), text("Navic", 5)});
+    const Table target = workspace.create("c_Cil", {integer("f_id"), memo("Pozn"), text("Navic", 5), memo("ORGID")});
     const Table empty = workspace.create("c_Prazdny", {integer("f_id")});
     empty.append({{"f_id", 9}});
     empty.remove();
@@ -193,6 +194,7 @@ TEST_F(SettingsTable, ApendujsouborCopiesTheLiveRowsByNameWithoutMemos)
         EXPECT_EQ(target.row(recno)["f_id"], f_id);
         EXPECT_EQ(target.row(recno)["Pozn"], "");
         EXPECT_EQ(target.row(recno)["Navic"], "");
+        EXPECT_EQ(target.row(recno)["OrgId"], "") << "nor into a memo";
     }
 
     EXPECT_FALSE(fixed.apendujsoubor("c_Zdroj", "c_Cil"));

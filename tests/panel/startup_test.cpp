@@ -106,6 +106,22 @@ TEST_F(Startup, AnErrorInsideTheCertificateTestLeavesSendingOn)
                                                         Icon::information, "ZUR", 2s}));
 }
 
+TEST_F(Startup, AChooserThatCannotReadTheStoreLeavesThePanelWithSendingOff)
+{
+    settings_table().update(1, {{"Certificat", ""}});
+    QFile{root.filePath("store")}.setPermissions(QFileDevice::WriteOwner);
+    if (QFileInfo{root.filePath("store")}.isReadable())
+        GTEST_SKIP() << "this user reads every folder";
+
+    start();
+
+    ASSERT_NE(workstation.goZUR, nullptr);
+    EXPECT_TRUE(workstation.goZUR->NEFUNGUJE);
+    EXPECT_EQ(dynamic_cast<zur_info&>(*workstation.goZUR).state_colour(), panel_colours::failed);
+    EXPECT_THAT(user.boxes(), ElementsAre(Message{"Není vybrán certifikát", Icon::information, "ZUR", 3s}));
+    EXPECT_TRUE(host.errors.handled.empty());
+}
+
 TEST_F(Startup, AnUnforeseenErrorGoesToTheHostsHandler)
 {
     // A file in the way of the folder of the reference date.

@@ -20,15 +20,20 @@ protected:
         settings_row({.f_id = 3, .OrgId = "20417", .ClientId = "A1", .Certificat = certificate_name});
     }
 
-    /// The settings table of the host, with the one row given.
-    void settings_row(const SettingsRecord& row) const
+    /// The settings table of the host, without rows.
+    Table settings_table() const
     {
         const QString path = file(join_path(host.system.cfn_dataroot, "016\\free\\NastLirn.dbf"));
         make_folder(QFileInfo{path}.absolutePath());
         remove_file(path);
-        const Table table =
-            create_table_file(path, Layout{integer("f_id"), text("OrgId", 5), text("ClientId", 10),
-                                           text("Certificat", 60), text("p_korvel", 5), integer("p_flags")});
+        return create_table_file(path, Layout{integer("f_id"), text("OrgId", 5), text("ClientId", 10),
+                                              text("Certificat", 60), text("p_korvel", 5), integer("p_flags")});
+    }
+
+    /// The settings table of the host, with the one row given.
+    void settings_row(const SettingsRecord& row) const
+    {
+        const Table table = settings_table();
         table.append({{"f_id", row.f_id},
                       {"OrgId", row.OrgId},
                       {"ClientId", row.ClientId},
@@ -66,6 +71,12 @@ TEST_F(QueryObject, IsRefusedWithoutSettingsForTheEstablishmentOrWithoutACertifi
         {"no client id outside test mode",
          [&] { settings_row({.f_id = 3, .OrgId = "20417"}); },
          {"Nebyl nalezen soubor parametrů spojení"}},
+        {"no establishment and a settings table without rows",
+         [&] {
+             host.system.f_id = 0;
+             settings_table();
+         },
+         {"Nebyl nalezen soubor parametrů spojení"}},
         {"a panel without a certificate name", [&] { panel.Parametry->Certificat = ""; }, {}},
     };
     for (const Case& refusal : cases) {
@@ -82,6 +93,7 @@ TEST_F(QueryObject, IsRefusedWithoutSettingsForTheEstablishmentOrWithoutACertifi
         }
         EXPECT_EQ(shown, refusal.messages) << refusal.what;
         host.system.oBrandSettings.reset();
+        host.system.f_id = 3;
         panel.Parametry->Certificat = certificate_name;
         settings_row({.f_id = 3, .OrgId = "20417", .ClientId = "A1", .Certificat = certificate_name});
     }

@@ -7,6 +7,7 @@
 #include "standin/host/sample.h"
 #include "standin/host/tables.h"
 #include "standin/service/samples.h"
+#include "tests/support/free_ports.h"
 #include "tests/support/printing.h"
 
 #include <QCoreApplication>
@@ -22,8 +23,8 @@ namespace {
 
 using testing::SizeIs;
 
-/// Apart from the ports of the other suites of the sample installation.
-constexpr int port = 18583;
+/// The sample installation's services listen on this port and the one after it.
+const int port = free_port_pair();
 
 class CarEvent : public testing::Test {
 protected:

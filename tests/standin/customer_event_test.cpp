@@ -7,6 +7,7 @@
 #include "standin/host/installation.h"
 #include "standin/host/sample.h"
 #include "standin/host/tables.h"
+#include "tests/support/free_ports.h"
 #include "tests/support/printing.h"
 #include "transport/archive.h"
 
@@ -25,8 +26,8 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 
-/// Apart from the ports of the other suites of the sample installation.
-constexpr int port = 18743;
+/// The sample installation's services listen on this port and the one after it.
+const int port = free_port_pair();
 
 class CustomerEvent : public testing::Test {
 protected:

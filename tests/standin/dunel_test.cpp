@@ -372,6 +372,24 @@ TEST_F(SampleInstallation, CallPerformsStepsAndReportsBoxesAndResultTables)
               (QJsonObject{{"x_Answer", QJsonArray{QJsonObject{{"VIN", "TFKAB21L5P0041207"}, {"Count", 2}}}}}));
 }
 
+TEST_F(SampleInstallation, CallAnswersTheProbesOfTheEntryProcedures)
+{
+    const CallRequest request = CallRequest::parse(
+        {installation().folder(), "--fast", "vytvor_frm_cdbcar=TEST", "vytvor_frm_zur=TEST", "vytvor_frm_cdbcust=TEST",
+         "vytvor_frm_cdbgetconfig=test", "vytvor_frm_zur_get_z_id=Test", "_get_fleet_smlouva=TEST"});
+    std::ostringstream out;
+    call(request, component(), out);
+    QStringList answers;
+    for (const QJsonObject& line : lines_of(out.str())) {
+        EXPECT_FALSE(line.contains("window")) << "a probe opens nothing";
+        if (line.contains("step"))
+            answers << line["step"].toString() + "=" + (line["rcval"].toBool() ? "true" : "false");
+    }
+    EXPECT_EQ(answers, (QStringList{"vytvor_frm_cdbcar=true", "vytvor_frm_zur=true", "vytvor_frm_cdbcust=true",
+                                    "vytvor_frm_cdbgetconfig=false", "vytvor_frm_zur_get_z_id=false",
+                                    "_get_fleet_smlouva=true"}));
+}
+
 TEST_F(SampleInstallation, CallRefusesUnknownStepsAndBrokenInstallations)
 {
     std::vector<QString> started;

@@ -6,6 +6,7 @@
 #include "platform/tables/table.h"
 #include "standin/host/installation.h"
 #include "standin/host/tables.h"
+#include "tests/support/free_ports.h"
 #include "tests/support/printing.h"
 #include "transport/archive.h"
 
@@ -22,10 +23,6 @@ namespace zur::standin {
 namespace {
 
 using testing::SizeIs;
-
-/// Apart from the port of the other suite of the sample installation: each test has its own pair, the tests running at
-/// the same time.
-constexpr int first_port = 18543;
 
 constexpr auto location_hook = "_after_change_location=12,TMBJJ7NE8L0123456,7001,260,SVK,,1";
 
@@ -84,7 +81,7 @@ protected:
 
 TEST_F(FirstEvent, ALocationChangeReachesZurAndClosesItsRow)
 {
-    make_installation(first_port);
+    make_installation(free_port_pair());
     start_service();
     const std::vector<QJsonObject> steps = call("2024-07-02T08:30:15", {location_hook});
     ASSERT_THAT(steps, SizeIs(1));
@@ -113,7 +110,7 @@ TEST_F(FirstEvent, ALocationChangeReachesZurAndClosesItsRow)
 
 TEST_F(FirstEvent, WithTheServiceDownTheRowStaysOpenAndALaterRefreshSendsIt)
 {
-    make_installation(first_port + 2);
+    make_installation(free_port_pair());
     call("2024-07-02T08:30:15", {location_hook});
     TableRow row = queue().row(1);
     EXPECT_FALSE(row["isOK"].logical());

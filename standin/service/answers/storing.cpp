@@ -1,5 +1,8 @@
 #include "standin/service/answers/operation.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace zur::standin {
 namespace {
 
@@ -20,6 +23,23 @@ Response reporting(const Node& main_result, const QString& further_results = {})
     return Response::code(code, code ? main_result["ErrMessage"] : "OK", main_result.to_xml() + further_results);
 }
 
+/// What the service stores all the same but points out: a customer that can be reached by neither phone nor e-mail.
+std::vector<Node> customer_warnings(const Node& sent)
+{
+    std::vector<Node> warnings;
+    const auto warn = [&](const char* code, const char* text) {
+        warnings.push_back(
+            {"Zur:WarningSet",
+             {{"Number", QString::number(warnings.size() + 1)}, {"WarningCode", code}, {"WarningText", text}}});
+    };
+    const auto phones = {"PhonePrivat", "PhonePrivat2", "PhoneFirm", "PhoneFirm2", "PhoneMobil", "PhoneMobil2"};
+    if (std::ranges::all_of(phones, [&](const char* phone) { return sent[phone].isEmpty(); }))
+        warn("41", "Zákazník nemá telefon");
+    if (sent["Email"].isEmpty())
+        warn("42", "Zákazník nemá e-mailovou adresu");
+    return warnings;
+}
+
 Node store_customer(const Call& call, const Node& sent)
 {
     const QString now = call.request.attribute(call.request.operation, "TimeStamp");
@@ -27,6 +47,8 @@ Node store_customer(const Call& call, const Node& sent)
     Node stored = call.ledger.customer(outcome.id).set("Number", "0");
     Node reported = result("Zur:InsertUpdateCustomer", "CustId", outcome).set("Version", stored["Version"]);
     reported.children = {stored};
+    if (outcome.code == 0)
+        std::ranges::copy(customer_warnings(sent), std::back_inserter(reported.children));
     return reported;
 }
 

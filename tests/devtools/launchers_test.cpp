@@ -1,0 +1,121 @@
+#include "devtools/developer_run.h"
+#include "devtools/launchers.h"
+#include "platform/core/error.h"
+#include "standin/host/dunel.h"
+#include "tests/support/printing.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+namespace zur {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr const char* launcher_names[] = {
+    "test_kontejner",
+    "test_certifikat",
+    "test_updatecarlocation",
+    "test_getconfig",
+    "test_getz_id",
+    "test_getcustset",
+    "_insertupdatecustomer",
+    "_infozakaznikdunel",
+    "test_insert customer from zur",
+    "test_getconfigorcommissionset",
+    "test_getconfigorcommissiondetail",
+    "test_getcarsonroad2",
+    "test_kontejner_fleet",
+    "test_getorfferstaus",
+    "test_getfleetseznam",
+    "test_getfleetdetail",
+    "test_getcodebook",
+    "test_getversioninfo",
+    "test_getcarservicepacketcatalogversionsset",
+    "test_getdealers",
+    "test_getcarsonroad",
+    "test_getcarpricedetail",
+    "test_getcardetail",
+    "test_getcarservicepacketset",
+    "test_getcarpacketall",
+    "_get_car_on_road",
+};
+
+TEST(Launchers, AreRowsOfOneTableThatTheHelpLists)
+{
+    QStringList names;
+    for (const Launcher& launcher : launchers())
+        names << launcher.name;
+    for (const char* name : launcher_names)
+        EXPECT_EQ(names.count(name), 1) << name;
+    EXPECT_EQ(names.count("pp_import"), 1);
+    EXPECT_EQ(names.count("_insert_customer_from_cdbx"), 1) << "a test window without a launcher opens by its class";
+
+    const QString help = developer_usage();
+    for (const QString& name : names)
+        EXPECT_THAT(help.toStdString(), HasSubstr("  " + name.toStdString())) << name.toStdString();
+}
+
+TEST(Launchers, ReadTheCommandLineAsDunelCallDoes)
+{
+    const DeveloperRequest request =
+        DeveloperRequest::parse({"DIR", "--unattended", "--fast", "test_kontejner", "test_getz_id=700101"});
+    EXPECT_TRUE(request.unattended);
+    EXPECT_FALSE(request.call.attended);
+    EXPECT_TRUE(request.call.development);
+    EXPECT_TRUE(request.call.fast);
+    ASSERT_EQ(request.call.steps.size(), 2u);
+    EXPECT_EQ(request.call.steps[1].arguments, QStringList{"700101"});
+
+    EXPECT_TRUE(DeveloperRequest::parse({"--help"}).help);
+    EXPECT_TRUE(DeveloperRequest::parse({"DIR", "test_kontejner"}).call.attended);
+    const auto error = guarded([] { DeveloperRequest::parse({"DIR", "--headless", "test_kontejner"}); });
+    ASSERT_TRUE(error);
+    EXPECT_THAT(error->what(), HasSubstr("no such option: --headless"));
+}
+
+std::vector<QJsonObject> lines_of(const std::string& output)
+{
+    std::vector<QJsonObject> lines;
+    for (const QByteArray& line : QByteArray::fromStdString(output).split('\n'))
+        if (!line.isEmpty())
+            lines.push_back(QJsonDocument::fromJson(line).object());
+    return lines;
+}
+
+TEST(Launchers, RunInOrderInOneProcessSoThatAMountedPanelServesTheNext)
+{
+    const QTemporaryDir folder;
+    const standin::Installation installation = standin::Installation::create(folder.filePath("sample"), 18643);
+    const DeveloperRequest request = DeveloperRequest::parse(
+        {installation.folder(), "--unattended", "--fast", "test_getconfig", "test_getdealers", "test_kontejner",
+         "test_getconfig", "test_getfleetseznam", "_insert_customer_from_cdbx"});
+    std::ostringstream out;
+    standin::call(request.call, launcher_component(), out);
+
+    QStringList seen;
+    for (const QJsonObject& line : lines_of(out.str())) {
+        if (line.contains("step"))
+            seen << "step " + line["step"].toString();
+        else if (line.contains("window"))
+            seen << "window " + line["window"].toString();
+        else if (!line["box"].toString().contains("Certifikát"))
+            seen << "box " + line["box"].toString();
+        if (line["step"].toString() == "test_getfleetseznam") {
+            EXPECT_EQ(line["rcval"], QJsonValue{false}) << "left without a contract";
+        }
+    }
+    // Before the panel is mounted the search refuses, and nothing is said; without a fleet panel the list refuses.
+    EXPECT_EQ(seen, (QStringList{"step test_getconfig", "step test_getdealers", "step test_kontejner",
+                                 "window GetConfigOrCommisionSet", "box Konfigurace ", "step test_getconfig",
+                                 "step test_getfleetseznam", "window Form1", "step _insert_customer_from_cdbx"}));
+}
+
+} // namespace
+} // namespace zur

@@ -6,6 +6,7 @@
 #include "standin/host/installation.h"
 #include "standin/host/sample.h"
 #include "standin/host/tables.h"
+#include "tests/support/free_ports.h"
 #include "tests/support/printing.h"
 
 #include <QCoreApplication>
@@ -21,8 +22,8 @@ namespace {
 
 using testing::SizeIs;
 
-/// Apart from the ports of the other suites of the sample installation.
-constexpr int port = 18603;
+/// The sample installation's services listen on this port and the one after it.
+const int port = free_port_pair();
 
 class CaseEvent : public testing::Test {
 protected:

@@ -97,32 +97,6 @@ bool date_within(Date date, Date today, int days)
     return date.isValid() && date >= today.addDays(-days) && date <= today.addDays(days);
 }
 
-// The customer.
-
-void add_consents(XmlWriter& xml, const HostConsents& consents, int Z_PF, DateTime now)
-{
-    if (Z_PF != customer_kinds::person) {
-        const auto agreement = xml.open("Zur:CustomerAgreement", {{"Count", 2}});
-        for (int number = 0; number < 2; ++number)
-            xml.empty("Zur:CustomerAgreementSet", {{"Number", number},
-                                                   {"AgreementBID", consent_kinds()[number].brand},
-                                                   {"Agreement", "1"},
-                                                   {"AgreementVersion", ttoxml(now)}});
-        return;
-    }
-    const auto agreement = xml.open("Zur:CustomerAgreement", {{"Count", consents.Agreement_count}});
-    int number = 0;
-    for (std::size_t kind = 0; kind < consents.consents.size(); ++kind) {
-        const std::optional<Consent>& consent = consents.consents[kind];
-        if (!consent || (consent->ou_value != 1 && consent->ou_value != 2))
-            continue;
-        xml.empty("Zur:CustomerAgreementSet", {{"Number", number++},
-                                               {"AgreementBID", consent_kinds()[kind].brand},
-                                               {"Agreement", consent->ou_value - 1},
-                                               {"AgreementVersion", conv_cdtot(consent->ou_pozn_ext, now)}});
-    }
-}
-
 // The header.
 
 void write_planned_order(XmlWriter& xml, const PropertyBag& planned)
@@ -368,6 +342,30 @@ quint16 key_checksum(const QString& key)
     return qChecksum(to_cp1250(key));
 }
 
+void add_agreements(XmlWriter& xml, const HostConsents& consents, int Z_PF, DateTime now)
+{
+    if (Z_PF != customer_kinds::person) {
+        const auto agreement = xml.open("Zur:CustomerAgreement", {{"Count", 2}});
+        for (int number = 0; number < 2; ++number)
+            xml.empty("Zur:CustomerAgreementSet", {{"Number", number},
+                                                   {"AgreementBID", consent_kinds()[number].brand},
+                                                   {"Agreement", "1"},
+                                                   {"AgreementVersion", ttoxml(now)}});
+        return;
+    }
+    const auto agreement = xml.open("Zur:CustomerAgreement", {{"Count", consents.Agreement_count}});
+    int number = 0;
+    for (std::size_t kind = 0; kind < consents.consents.size(); ++kind) {
+        const std::optional<Consent>& consent = consents.consents[kind];
+        if (!consent || (consent->ou_value != 1 && consent->ou_value != 2))
+            continue;
+        xml.empty("Zur:CustomerAgreementSet", {{"Number", number++},
+                                               {"AgreementBID", consent_kinds()[kind].brand},
+                                               {"Agreement", consent->ou_value - 1},
+                                               {"AgreementVersion", conv_cdtot(consent->ou_pozn_ext, now)}});
+    }
+}
+
 void add_customer(XmlWriter& xml, const CaseCustomer& customer, DateTime now)
 {
     const CustomerCard& card = customer.card;
@@ -408,7 +406,7 @@ void add_customer(XmlWriter& xml, const CaseCustomer& customer, DateTime now)
     if (!with_consents)
         return xml.empty("Zur:Customer", attributes);
     const auto element = xml.open("Zur:Customer", attributes);
-    add_consents(xml, customer.consents, card.Z_PF, now);
+    add_agreements(xml, customer.consents, card.Z_PF, now);
 }
 
 void add_car(XmlWriter& xml, const CaseCar& car, Date today)

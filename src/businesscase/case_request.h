@@ -56,6 +56,9 @@ QString conv_and_case(const QString& text);
 /// The 16-bit checksum of a related order key, over its text as the object holds it.
 quint16 key_checksum(const QString& key);
 
+/// `Zur:CustomerAgreement`: a person's consents of the host that are set, numbered as they are written, or for any
+/// other kind of customer both granted now.
+void add_agreements(XmlWriter& xml, const HostConsents& consents, int Z_PF, DateTime now);
 void add_customer(XmlWriter& xml, const CaseCustomer& customer, DateTime now);
 /// Nothing when the car has neither a ZUR id nor a VIN.
 void add_car(XmlWriter& xml, const CaseCar& car, Date today);

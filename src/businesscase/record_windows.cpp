@@ -3,7 +3,6 @@
 #include "businesscase/business_case.h"
 #include "businesscase/case_request.h"
 #include "car/host_car.h"
-#include "helpers/cleaners.h"
 #include "helpers/formats.h"
 #include "platform/tables/row_document.h"
 #include "platform/ui/boxes.h"
@@ -41,31 +40,12 @@ XmlAttributes case_identity(const Record& record)
             {"CarId", unless_zero(record["carid"].integer())}};
 }
 
-void write_consents(XmlWriter& xml, const HostConsents& consents, int Z_PF, DateTime now, const XmlAttributes& set)
+void write_case(XmlWriter& xml, const HostConsents& consents, int Z_PF, DateTime now, const XmlAttributes& set)
 {
     if (Z_PF == customer_kinds::person && consents.Agreement_count == 0)
         return xml.empty("Zur:BusinessCase", set);
     const auto element = xml.open("Zur:BusinessCase", set);
-    if (Z_PF != customer_kinds::person) {
-        const auto agreement = xml.open("Zur:CustomerAgreement", {{"Count", 2}});
-        for (int number = 0; number < 2; ++number)
-            xml.empty("Zur:CustomerAgreementSet", {{"Number", number},
-                                                   {"AgreementBID", consent_kinds()[number].brand},
-                                                   {"Agreement", "1"},
-                                                   {"AgreementVersion", ttoxml(now)}});
-        return;
-    }
-    const auto agreement = xml.open("Zur:CustomerAgreement", {{"Count", consents.Agreement_count}});
-    int number = 0;
-    for (std::size_t kind = 0; kind < consents.consents.size(); ++kind) {
-        const std::optional<Consent>& consent = consents.consents[kind];
-        if (!consent || (consent->ou_value != 1 && consent->ou_value != 2))
-            continue;
-        xml.empty("Zur:CustomerAgreementSet", {{"Number", number++},
-                                               {"AgreementBID", consent_kinds()[kind].brand},
-                                               {"Agreement", consent->ou_value - 1},
-                                               {"AgreementVersion", conv_cdtot(consent->ou_pozn_ext, now)}});
-    }
+    add_agreements(xml, consents, Z_PF, now);
 }
 
 LayoutItem key_boxes(QString& CZAK, QString& VIN, qint64& ZUR_CarID, const LayoutItems& more = {})
@@ -143,7 +123,7 @@ Request insert_business_case(const RequestContext& context, const Record& record
         .add("ServiceAdvisor", record["ServAdv"].trimmed());
     const int Z_PF = static_cast<int>(record["z_pf"].integer());
     return servlet_request(context, operations::InsertBusinessCase,
-                           [&](XmlWriter& xml) { write_consents(xml, consents, Z_PF, context.now, set); });
+                           [&](XmlWriter& xml) { write_case(xml, consents, Z_PF, context.now, set); });
 }
 
 Request delete_business_case(const RequestContext& context, const Record& record, const QString& TypeOrder)
@@ -302,7 +282,9 @@ bool _insertbussinescase::vytvorobjekt()
     Z_PF = static_cast<int>(row["z_pf"].integer());
     v_id = row["v_id"].integer();
     VIN = row["vin"].trimmed();
-    agreements = read_host_consents(workstation.gokh(), row["z_id"].integer());
+    // Without the host's consent service the holder is sent without consents.
+    agreements = {};
+    guarded([&] { agreements = read_host_consents(workstation.gokh(), row["z_id"].integer()); });
     face_.consents = host_consent_lines(agreements, workstation.clock.now());
     return true;
 }

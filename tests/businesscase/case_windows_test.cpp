@@ -231,6 +231,14 @@ TEST_F(CaseWindows, TheVersion1InsertSendsTheFlatRecordWithWholeAmountsOrNothing
     EXPECT_EQ(attribute("SubsidiaryId"), sample::dealer_code);
     EXPECT_EQ(attribute("OrgId"), sample::org_id);
     EXPECT_EQ(request.attribute("Zur:AMatch", "Val"), "false");
+    EXPECT_FALSE(request.has("Zur:CustomerAgreement")) << "a person without consents in the host";
+
+    sent<_insertbussinescase>("3", record({{"z_pf", 20}, {"LocOrdIdRow", 8}}), QString{sample::order});
+    const standin::Received firm = service.last("InsertBusinessCase");
+    EXPECT_EQ(firm.attribute("Zur:CustomerAgreement", "Count"), "2");
+    EXPECT_EQ(firm.attribute("Zur:CustomerAgreementSet", "AgreementVersion"),
+              firm.attribute("Zur:InsertBusinessCase", "TimeStamp"))
+        << "a firm grants both, now";
 
     service.clear_received();
     const struct {

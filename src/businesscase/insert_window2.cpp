@@ -180,6 +180,13 @@ void _insertbussinescase2::cmdInsertBussinesCase()
         Odeslani_OK = false;
         return;
     }
+    if (!obj_xml || !oZakaznik || !workstation.workspace().is_open("c_IBC")) {
+        ErrCode = -98;
+        ErrMessage = "Chyba načtení objektu IBC";
+        Odeslani_OK = false;
+        _refresh_error();
+        return;
+    }
     const QString kind = TypeOrder.trimmed();
     const Table row = work_table();
 

@@ -4,6 +4,8 @@
 #include "platform/tables/row_document.h"
 #include "tests/businesscase/case_fixture.h"
 
+#include <QPushButton>
+
 namespace zur {
 namespace {
 
@@ -75,6 +77,19 @@ TEST_F(CaseWindows, AnOrderIsReportedOnceAndWhatZurReturnedIsWrittenIntoTheHost)
     EXPECT_FALSE(second.document.first("Zur:Car").has("VIN"));
     EXPECT_TRUE(again->Odeslani_OK) << "a row that names the case it found is an acceptance, whatever its code";
     EXPECT_EQ(again->ZUR_BCI, window->ZUR_BCI);
+}
+
+TEST_F(CaseWindows, WithAUserTheWindowStaysWithItsOutcomeAndTheNoticesOfTheWriteBack)
+{
+    auto window = _insertbussinescase2::create(*station);
+    window->TypeOrder = "3";
+    window->XML = serialised(order());
+    EXPECT_TRUE(window->DO(QString{sample::order}));
+    EXPECT_TRUE(window->Odeslani_OK);
+    EXPECT_EQ(window->lblVal->text(), "OK");
+    EXPECT_FALSE(window->findChild<QPushButton*>("cmdInsertBussinesCase")->isEnabled()) << "sent once";
+    EXPECT_TRUE(user.box_texts().contains("ZUR kód zákazníka byl zapsán do Dunel"));
+    EXPECT_TRUE(user.unmet().isEmpty()) << user.unmet().join(", ").toStdString();
 }
 
 TEST_F(CaseWindows, ACaseRowDecidesByItsCodeAndOnlyThisReplysTablesAreRead)

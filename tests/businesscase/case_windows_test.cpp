@@ -152,10 +152,20 @@ TEST_F(CaseWindows, AUsedCarSaleMakesTheBuyerTheHolderOnlyOfTheRecordThatCarries
     EXPECT_EQ(holder["V_Z_ID_O"], Value{sample::customer});
     EXPECT_EQ(holder["V_KO_ID"], Value{0});
 
-    // The host record of the case's car id now carries another VIN: it takes neither the id nor the holder.
+    // The host record of the case's car id now carries another VIN. Looked up, the case's car is not found.
     PropertyBag other = order();
     other.set("LocalOrderId", 2);
+    other.set("carid", 0);
     set_car(sample::car, {{"V_VIN", "TFKXX00000X000000"}, {"V_KEY", ""}, {"V_Z_ID", 0}});
+    service.clear_received();
+    const auto missing = inserted("11", serialised(other));
+    EXPECT_EQ(missing->ErrCode, -97);
+    EXPECT_EQ(missing->ErrMessage, "Vozidlo nenalezeno - VIN");
+    EXPECT_FALSE(missing->Odeslani_OK);
+    EXPECT_TRUE(service.received().empty());
+
+    // A case that names its ZUR car is sent, and the record takes neither the id nor the holder.
+    other.set("carid", sold->ZUR_CarID);
     const auto mismatched = inserted("11", serialised(other));
     EXPECT_TRUE(mismatched->Odeslani_OK) << "the case was accepted all the same";
     EXPECT_FALSE(mismatched->Vyvolej_ACC);

@@ -17,6 +17,34 @@ CaseVerdict case_verdict(const Record& first_row, const QString& new_id)
     return {code != 0 && !taken, code, first_row["ErrMessage"].trimmed()};
 }
 
+FoundCar find_case_car(const HostCarRegister& cars, qint64 V_ID, const QString& VIN)
+{
+    FoundCar found;
+    const auto take = [&](const Record& car) {
+        found.car = car;
+        found.ZUR_CarID = zur_car_id(car);
+    };
+    if (V_ID != 0) {
+        const LoadedCar by_id = cars.load(V_ID, {});
+        if (by_id.car)
+            take(*by_id.car);
+        else if (by_id.opened)
+            found = {{}, 0, -97, "Vozidlo nenalezeno - V_ID"};
+    }
+    if (!VIN.trimmed().isEmpty() && found.ZUR_CarID == 0) {
+        const LoadedCar by_vin = cars.load(0, VIN);
+        if (by_vin.car) {
+            take(*by_vin.car);
+            found.ErrCode = 0;
+            found.ErrMessage.clear();
+        } else if (by_vin.opened) {
+            found.ErrCode = -97;
+            found.ErrMessage = "Vozidlo nenalezeno - VIN";
+        }
+    }
+    return found;
+}
+
 CaseSender::CaseSender(Workstation& workstation, const Connection& panel, const QString& name, const QString& caption)
     : SenderWindow{workstation, panel, name, caption}
 {

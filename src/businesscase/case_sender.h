@@ -4,6 +4,7 @@
 // panel sets, the one-row work table `c_IBC` that a window makes of the payload, and the rule by which the first row
 // of a case's result table decides.
 
+#include "car/host_car.h"
 #include "platform/tables/table.h"
 #include "transport/sender_window.h"
 
@@ -19,6 +20,21 @@ struct CaseVerdict {
 /// ZUR refused the case when the row's code is not 0, with a text or without one, unless `new_id` names a field of
 /// the row (an insert's new case id) that is not 0: the case was taken then all the same.
 CaseVerdict case_verdict(const Record& first_row, const QString& new_id = {});
+
+/// What the look-up of a case's car found.
+struct FoundCar {
+    /// The record taken; none when no car was found or the register could not be had.
+    std::optional<Record> car;
+    /// The ZUR id that its `V_KEY` holds.
+    qint64 ZUR_CarID = 0;
+    /// -97 "Vozidlo nenalezeno - V_ID" or "... - VIN" for the last search that missed; 0 otherwise.
+    int ErrCode = 0;
+    QString ErrMessage;
+};
+
+/// The car of `V_ID` (when not 0), and while that gives no ZUR id, the car of `VIN` (when not empty), which also
+/// overrides a miss by the id.
+FoundCar find_case_car(const HostCarRegister& cars, qint64 V_ID, const QString& VIN);
 
 class CaseSender : public SenderWindow {
 public:

@@ -151,39 +151,18 @@ void _insertbussinescase2::nacti_z_id_dunel()
 
 bool _insertbussinescase2::nactiobjektvozu()
 {
-    ErrCode = 0;
-    ErrMessage.clear();
-    bool taken = false;
-    const auto take = [&](const Record& car) {
-        oVozidlo = car;
-        ZUR_CarID = zur_car_id(car);
-        taken = true;
-    };
-    if (V_ID != 0) {
-        const LoadedCar by_id = cars_.load(V_ID, {});
-        if (by_id.car) {
-            take(*by_id.car);
-            if (VIN.isEmpty())
-                VIN = (*by_id.car)["V_VIN"].trimmed();
-        } else if (by_id.opened) {
-            ErrCode = -97;
-            ErrMessage = "Vozidlo nenalezeno - V_ID";
-        }
-    }
-    // A car without a ZUR id is looked for once more by its VIN, which overrides a miss by its id.
-    if (!VIN.isEmpty() && ZUR_CarID == 0) {
-        const LoadedCar by_vin = cars_.load(0, VIN);
-        if (by_vin.car) {
-            take(*by_vin.car);
-            ErrCode = 0;
-            ErrMessage.clear();
-        } else if (by_vin.opened) {
-            ErrCode = -97;
-            ErrMessage = "Vozidlo nenalezeno - VIN";
-            _refresh_error();
-        }
-    }
-    return taken;
+    const FoundCar found = find_case_car(cars_, V_ID, VIN);
+    ErrCode = found.ErrCode;
+    ErrMessage = found.ErrMessage;
+    if (ErrCode != 0)
+        _refresh_error();
+    if (!found.car)
+        return false;
+    oVozidlo = found.car;
+    ZUR_CarID = found.ZUR_CarID;
+    if (VIN.isEmpty())
+        VIN = (*oVozidlo)["V_VIN"].trimmed();
+    return true;
 }
 
 void _insertbussinescase2::cmdInsertBussinesCase()

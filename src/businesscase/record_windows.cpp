@@ -291,22 +291,16 @@ bool _insertbussinescase::vytvorobjekt()
 
 bool _insertbussinescase::nactiobjektvozu()
 {
-    const LoadedCar loaded = HostCarRegister{workstation}.load(v_id, VIN);
-    if (loaded.ErrCode != 0) {
-        ErrCode = loaded.ErrCode;
-        ErrMessage = loaded.ErrMessage;
+    const FoundCar found = find_case_car(HostCarRegister{workstation}, v_id, VIN);
+    ErrCode = found.ErrCode;
+    ErrMessage = found.ErrMessage;
+    if (ErrCode != 0)
         _refresh_error();
+    if (found.ZUR_CarID != 0) {
+        ZUR_CarID = found.ZUR_CarID;
+        work_table().update({{"carid", found.ZUR_CarID}});
     }
-    if (!loaded.car)
-        return false;
-    ErrCode = 0;
-    ErrMessage.clear();
-    const qint64 found = zur_car_id(*loaded.car);
-    if (found != 0) {
-        ZUR_CarID = found;
-        work_table().update({{"carid", found}});
-    }
-    return true;
+    return found.car.has_value();
 }
 
 void _insertbussinescase::cmdInsertBussinesCase()

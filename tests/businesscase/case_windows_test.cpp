@@ -228,6 +228,10 @@ TEST_F(CaseWindows, ADeletionOfVersion2NamesTheCaseByItsOrderIdsAndRefusesByCode
     EXPECT_FALSE(refused->Odeslani_OK);
     EXPECT_EQ(refused->ErrCode, -117);
     EXPECT_EQ(service.last("DeleteBusinessCase2").attribute("Zur:BusinessCase", "BusinessCaseId"), "987");
+
+    object.set("OrgId", "20417XYZ");
+    sent<_deletebussinescase2>("3", deletion_payload(object, sample::dealer_code, false), QString{sample::order});
+    EXPECT_EQ(service.last("DeleteBusinessCase2").attribute("Zur:BusinessCase", "OrgId"), "20417X") << "cut to six";
 }
 
 TEST_F(CaseWindows, TheVersion1InsertSendsTheFlatRecordWithWholeAmountsOrNothingWithoutCarAndHolder)

@@ -1,0 +1,91 @@
+#pragma once
+
+// What the business-case windows have in common beyond the sender-window frame: the deal kind and payload that the
+// panel sets, the one-row work table `c_IBC` that a window makes of the payload, and the rule by which the first row
+// of a case's result table decides.
+
+#include "car/host_car.h"
+#include "platform/tables/table.h"
+#include "transport/sender_window.h"
+
+namespace zur {
+
+/// What the first row of a case's result table says.
+struct CaseVerdict {
+    bool refused = false;
+    int ErrCode = 0;
+    QString ErrMessage;
+};
+
+/// ZUR refused the case when the row's code is not 0, with a text or without one, unless `new_id` names a field of
+/// the row (an insert's new case id) that is not 0: the case was taken then all the same.
+CaseVerdict case_verdict(const Record& first_row, const QString& new_id = {});
+
+/// What the look-up of a case's car found.
+struct FoundCar {
+    /// The record taken; none when no car was found or the register could not be had.
+    std::optional<Record> car;
+    /// The ZUR id that its `V_KEY` holds.
+    qint64 ZUR_CarID = 0;
+    /// -97 "Vozidlo nenalezeno - V_ID" or "... - VIN" for the last search that missed; 0 otherwise.
+    int ErrCode = 0;
+    QString ErrMessage;
+};
+
+/// The car of `V_ID` (when not 0), and while that gives no ZUR id, the car of `VIN` (when not empty), which also
+/// overrides a miss by the id.
+FoundCar find_case_car(const HostCarRegister& cars, qint64 V_ID, const QString& VIN);
+
+class CaseSender : public SenderWindow {
+public:
+    ~CaseSender() override;
+
+    // Set by the caller before `DO`.
+
+    /// The deal kind.
+    QString TypeOrder;
+    /// The row's payload.
+    QString XML;
+
+    // What the caller reads.
+
+    /// The key that `DO` was given: an order key in `CZAK`, a document id in `ID_Dokl`.
+    QString CZAK;
+    qint64 ID_Dokl = 0;
+    qint64 ZUR_CarID = 0;
+    qint64 ZUR_CustID = 0;
+    /// The case's id in ZUR.
+    qint64 ZUR_BCI = 0;
+    QString VIN;
+
+protected:
+    CaseSender(Workstation& workstation, const Connection& panel, const QString& name, const QString& caption);
+
+    /// Makes `c_IBC` of `layout` and loads the payload's row into it; false when the payload is no one-row document.
+    bool load_work_table(const Layout& layout);
+    Table work_table() const;
+    void close_work_table();
+
+    /// The transport's result pair of a call as every case window takes it: ZUR's return code and message, unless the
+    /// transport failed, whose number and text then win. A call that was not asked leaves everything as it stands.
+    void take_answer(const Answer& answer);
+    /// Judges the first row of `table` when this call made it: a refusal fills the error panel; an acceptance shows
+    /// "OK", sets `Odeslani_OK` and disables `send`. Without the table the call failed with what `take_answer` set.
+    /// True for an acceptance.
+    bool judge(const Answer& answer, const QString& table, const QString& new_id, QAbstractButton* send);
+    /// Adds a line under `code` to the error panel and brings it into view.
+    void panel_line(const QString& code, const QString& line);
+
+    /// The kinds that the window sends.
+    bool known_kind(const QStringList& kinds) const;
+    /// Sets -90 "Neznámý TypOrder".
+    void unknown_kind();
+    /// The frame's step: sends, then hides in batch mode and closes the work table.
+    void step(int akce) override;
+    virtual void send() = 0;
+
+private:
+    QStringList panel_lines_;
+};
+
+} // namespace zur

@@ -1,0 +1,442 @@
+#include "businesscase/record_windows.h"
+
+#include "businesscase/business_case.h"
+#include "businesscase/case_request.h"
+#include "car/host_car.h"
+#include "helpers/formats.h"
+#include "platform/tables/row_document.h"
+#include "platform/ui/boxes.h"
+
+namespace zur {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace deal_kinds;
+using namespace fields;
+
+const QStringList version_1_kinds{newcar, order};
+const QStringList version_2_kinds{newcar, order, usedcar, counter_sale, rental};
+
+/// A whole number, or nothing for 0.
+QString unless_zero(qint64 number)
+{
+    return number == 0 ? QString{} : QString::number(number);
+}
+
+/// The twelve digits of a local order id.
+QString order_id(const Value& value)
+{
+    return value.number().rounded(0).to_text(0);
+}
+
+/// The attributes that every deletion and the version-1 insert begin with.
+XmlAttributes case_identity(const Record& record)
+{
+    return {{"Number", "0"},
+            {"CommissionBID", ""},
+            {"CommissionYear", ""},
+            {"CommissionId", ""},
+            {"VIN", record["vin"].trimmed()},
+            {"CarId", unless_zero(record["carid"].integer())}};
+}
+
+void write_case(XmlWriter& xml, const HostConsents& consents, int Z_PF, DateTime now, const XmlAttributes& set)
+{
+    if (Z_PF == customer_kinds::person && consents.Agreement_count == 0)
+        return xml.empty("Zur:BusinessCase", set);
+    const auto element = xml.open("Zur:BusinessCase", set);
+    add_agreements(xml, consents, Z_PF, now);
+}
+
+LayoutItem key_boxes(QString& CZAK, QString& VIN, qint64& ZUR_CarID, const LayoutItems& more = {})
+{
+    LayoutItems items{
+        box("txtCZAK", "Číslo", CZAK).read_only(),
+        box("txtVIN_Dunel", "VIN", VIN).read_only().width(20),
+        box("txtDunel_CarID", "Car ID", ZUR_CarID).read_only(),
+    };
+    items.insert(items.end(), more.begin(), more.end());
+    return Column{items};
+}
+
+} // namespace
+
+const Layout deletion2_layout{integer("z_id"),   integer("v_id"),         text("vin", 17),         integer("carid"),
+                              integer("CustId"), numeric("LocOrdId", 12), text("LocOrdIdRow", 12), text("OrgId", 6)};
+
+const Layout parameter_layout{
+    integer("z_id"),        integer("z_pf"),         integer("v_id"),       text("vin", 17),
+    integer("carid"),       integer("CurrentKm"),    integer("CustId"),     integer("PayerId"),
+    integer("LeasingSta"),  text("OrderDescr", 100), integer("Price"),      integer("VAT"),
+    integer("VATLowered"),  date("DateInit"),        date("DateExpiry"),    integer("LocOrdId"),
+    integer("LocOrdIdRow"), text("DFirstName", 30),  text("DLastName", 71), text("DPhone", 20),
+    text("DEmail", 60),     text("SubId", 6),        text("ServAdv", 6)};
+
+const Layout deletion1_layout{integer("z_id"),   integer("v_id"),     text("vin", 17),       integer("carid"),
+                              integer("CustId"), integer("LocOrdId"), integer("LocOrdIdRow")};
+
+Request delete_business_case2(const RequestContext& context, const Record& record, const QString& TypeOrder,
+                              const QString& CZAK, qint64 ZUR_BCI)
+{
+    const QString own = record["OrgId"].trimmed();
+    XmlAttributes set = case_identity(record);
+    set.add("BID", context.identity.BID)
+        .add("Country", context.identity.Country)
+        .add("OrgId", own.isEmpty() ? context.identity.OrgId : own)
+        .add("OrderTypeId", TypeOrder.trimmed())
+        .add("LocalOrderId", record["LocOrdId"].number() == 0 ? QString{} : order_id(record["LocOrdId"]))
+        .add("LocalOrderIdRow", record["LocOrdIdRow"].trimmed())
+        .add_if(ZUR_BCI != 0, "BusinessCaseId", ZUR_BCI);
+    return servlet_request(context, operations::DeleteBusinessCase2,
+                           [&](XmlWriter& xml) { xml.empty("Zur:BusinessCase", set); },
+                           {.comment = case_comment(TypeOrder, CZAK)});
+}
+
+Request insert_business_case(const RequestContext& context, const Record& record, const QString& TypeOrder,
+                             const HostConsents& consents, const QString& p_korvel)
+{
+    const qint64 km = record["CurrentKm"].integer();
+    const qint64 leasing = record["LeasingSta"].integer();
+    const QString subsidiary = record["SubId"].trimmed();
+    XmlAttributes set = case_identity(record);
+    set.add("CurrentKm", km > 0 ? QString::number(km) : QString{})
+        .add("BID", context.identity.BID)
+        .add("Country", context.identity.Country)
+        .add("OrgId", context.identity.OrgId.trimmed())
+        .add("CustId", record["CustId"].integer())
+        .add("PayerId", unless_zero(record["PayerId"].integer()))
+        .add("OrderTypeId", TypeOrder.trimmed())
+        .add("LeasingStatus", leasing >= 0 ? QString::number(leasing) : QString{"0"})
+        .add("OrderDescr", record["OrderDescr"].trimmed())
+        .add("Price", _strxmldes(record["Price"].number(), 2))
+        .add("VAT", _strxmldes(record["VAT"].number(), 2))
+        .add("VATLowered", _strxmldes(record["VATLowered"].number(), 2))
+        .add("DateInitiation", _dtoxml(record["DateInit"].date()))
+        .add("DateExpiry", _dtoxml(record["DateExpiry"].date()))
+        .add("LocalOrderId", record["LocOrdId"].integer())
+        .add("LocalOrderIdRow", record["LocOrdIdRow"].integer())
+        .add("DriverFirstName", record["DFirstName"].trimmed())
+        .add("DriverLastName", record["DLastName"].trimmed())
+        .add("DriverPhone", record["DPhone"].trimmed())
+        .add("DriverEmail", record["DEmail"].trimmed())
+        .add("SubsidiaryId", subsidiary.isEmpty() ? p_korvel.trimmed() : subsidiary)
+        .add("ServiceAdvisor", record["ServAdv"].trimmed());
+    const int Z_PF = static_cast<int>(record["z_pf"].integer());
+    return servlet_request(context, operations::InsertBusinessCase,
+                           [&](XmlWriter& xml) { write_case(xml, consents, Z_PF, context.now, set); });
+}
+
+Request delete_business_case(const RequestContext& context, const Record& record, const QString& TypeOrder)
+{
+    XmlAttributes set = case_identity(record);
+    set.add("BID", context.identity.BID)
+        .add("Country", context.identity.Country)
+        .add("OrgId", context.identity.OrgId.trimmed())
+        .add("OrderTypeId", TypeOrder.trimmed())
+        .add("LocalOrderId", record["LocOrdId"].integer())
+        .add("LocalOrderIdRow", record["LocOrdIdRow"].integer());
+    return servlet_request(context, operations::DeleteBusinessCase,
+                           [&](XmlWriter& xml) { xml.empty("Zur:BusinessCase", set); });
+}
+
+Request delete_business_case_by_id(const RequestContext& context, const QString& BusinessCaseId,
+                                   const QString& TypeOrder)
+{
+    const XmlAttributes set{{"Number", "0"},
+                            {"BusinessCaseId", BusinessCaseId.trimmed()},
+                            {"BID", context.identity.BID},
+                            {"Country", context.identity.Country},
+                            {"OrgId", context.identity.OrgId.trimmed()},
+                            {"OrderTypeId", TypeOrder.trimmed()},
+                            {"LocalOrderId", ""},
+                            {"LocalOrderIdRow", ""}};
+    return servlet_request(context, operations::DeleteBusinessCase2,
+                           [&](XmlWriter& xml) { xml.empty("Zur:BusinessCase", set); }, {.packing = Packing::escaped});
+}
+
+// The deletion of interface version 2.
+
+std::unique_ptr<_deletebussinescase2> _deletebussinescase2::create(Workstation& workstation)
+{
+    return make<_deletebussinescase2>(workstation);
+}
+
+_deletebussinescase2::_deletebussinescase2(Workstation& workstation, const Connection& panel)
+    : CaseSender{workstation, panel, "_deletebussinescase2", "DeleteBussinesCase 2"},
+      send_button_{button("cmdDeleteBussinesCase", "Odeslat", [this] { cmdDeleteBussinesCase(); })}
+{
+    set_body(frame_body(key_boxes(CZAK, VIN, ZUR_CarID), {send_button_}));
+}
+
+Start _deletebussinescase2::begin(const Value& key)
+{
+    if (!key.is_text())
+        return Start::refused();
+    CZAK = key.text();
+    if (XML.isEmpty()) {
+        ErrCode = -96;
+        ErrMessage = "Nejsou vyplněny parametry";
+        _refresh_error();
+        return Start::refused();
+    }
+    if (!load_work_table(deletion2_layout)) {
+        ErrCode = -91;
+        ErrMessage = "error XML to Cursor";
+        close_work_table();
+        return Start::refused();
+    }
+    Odeslani_OK = false;
+    const Table row = work_table();
+    ZUR_CarID = row["carid"].integer();
+    ZUR_CustID = row["CustId"].integer();
+    VIN = row["vin"].trimmed();
+    return Start::work(1, 500ms);
+}
+
+void _deletebussinescase2::cmdDeleteBussinesCase()
+{
+    if (!known_kind(version_2_kinds))
+        return unknown_kind();
+    if (ErrCode != 0) {
+        _refresh_error();
+        Odeslani_OK = false;
+        return;
+    }
+    const Answer answer = call(delete_business_case2({workstation.settings, identity, workstation.clock.now()},
+                                                     work_table().record(), TypeOrder, CZAK, ZUR_BCI),
+                               {});
+    take_answer(answer);
+    judge(answer, "x_DelBusCase2", {}, &*send_button_);
+}
+
+// The insert of interface version 1.
+
+std::unique_ptr<_insertbussinescase> _insertbussinescase::create(Workstation& workstation)
+{
+    return make<_insertbussinescase>(workstation);
+}
+
+_insertbussinescase::_insertbussinescase(Workstation& workstation, const Connection& panel)
+    : CaseSender{workstation, panel, "_insertbussinescase", "InsertBussinesCase"},
+      send_button_{button("cmdInsertBussinesCase", "Odeslat", [this] { cmdInsertBussinesCase(); })}
+{
+    set_body(
+        frame_body(Row{key_boxes(CZAK, VIN, ZUR_CarID, {box("txtDunel_CustId", "Cust ID", ZUR_CustID).read_only()}),
+                       consents_box("_Dunel", face_)},
+                   {send_button_}));
+}
+
+/// The key of an order is its number, that of any other deal a document id.
+Start _insertbussinescase::begin(const Value& key)
+{
+    if (TypeOrder.trimmed() == order) {
+        if (!key.is_text())
+            return Start::refused();
+        CZAK = key.text();
+    } else {
+        if (!key.is_number())
+            return Start::refused();
+        ID_Dokl = key.integer();
+        CZAK = QString::number(ID_Dokl);
+    }
+    if (XML.isEmpty()) {
+        ErrCode = -96;
+        ErrMessage = "Nejsou vyplněny parametry";
+        _refresh_error();
+        return Start::refused();
+    }
+    if (!vytvorobjekt()) {
+        close_work_table();
+        return Start::refused();
+    }
+    Odeslani_OK = false;
+    const Table row = work_table();
+    ZUR_CarID = row["carid"].integer();
+    ZUR_CustID = row["CustId"].integer();
+    if ((ZUR_CarID != 0 || !VIN.isEmpty()) && ZUR_CustID != 0)
+        return Start::work(1, 500ms);
+    // The second check replaces the first.
+    if (ZUR_CarID == 0) {
+        ErrCode = -97;
+        ErrMessage = "Není identifikováno vozidlo";
+    }
+    if (ZUR_CustID == 0) {
+        ErrCode = -98;
+        ErrMessage = "Není identifikován držitel";
+    }
+    return Start::nothing_to_send();
+}
+
+bool _insertbussinescase::vytvorobjekt()
+{
+    if (!load_work_table(parameter_layout))
+        return false;
+    const Table row = work_table();
+    // The amounts come with two places; the record holds them whole, rounded half away from zero.
+    if (const std::optional<Record> sent = read_row_document(XML)) {
+        Record amounts;
+        for (const char* field : {"Price", "VAT", "VATLowered"})
+            amounts.set(field, Decimal::leading((*sent)[field].trimmed()).rounded(0));
+        row.update(amounts);
+    }
+    Z_PF = static_cast<int>(row["z_pf"].integer());
+    v_id = row["v_id"].integer();
+    VIN = row["vin"].trimmed();
+    // Without the host's consent service the holder is sent without consents.
+    agreements = {};
+    guarded([&] { agreements = nacti_agreement(workstation.gokh(), row["z_id"].integer()); });
+    face_.consents = host_consent_lines(agreements, workstation.clock.now());
+    return true;
+}
+
+bool _insertbussinescase::nactiobjektvozu()
+{
+    const FoundCar found = find_case_car(HostCarRegister{workstation}, v_id, VIN);
+    ErrCode = found.ErrCode;
+    ErrMessage = found.ErrMessage;
+    if (ErrCode != 0)
+        _refresh_error();
+    if (found.ZUR_CarID != 0) {
+        ZUR_CarID = found.ZUR_CarID;
+        work_table().update({{"carid", found.ZUR_CarID}});
+    }
+    return found.car.has_value();
+}
+
+void _insertbussinescase::cmdInsertBussinesCase()
+{
+    if (!known_kind(version_1_kinds))
+        return unknown_kind();
+    if (ErrCode != 0) {
+        _refresh_error();
+        Odeslani_OK = false;
+        return;
+    }
+    const Table row = work_table();
+    if (!row["DateExpiry"].date().isValid())
+        row.update({{"DateExpiry", workstation.clock.today()}});
+    // Without the car's ZUR id the request goes with the VIN alone.
+    if (row["carid"].integer() == 0)
+        nactiobjektvozu();
+    if (row["PayerId"].integer() == row["CustId"].integer())
+        row.update({{"PayerId", 0}});
+
+    const QString p_korvel = workstation.goZUR ? workstation.goZUR->Parametry->p_korvel : QString{};
+    const Answer answer = call(insert_business_case({workstation.settings, identity, workstation.clock.now()},
+                                                    row.record(), TypeOrder, agreements, p_korvel),
+                               {});
+    take_answer(answer);
+    judge(answer, "x_InsBusCase", "OrderId", &*send_button_);
+}
+
+// The deletion of interface version 1.
+
+std::unique_ptr<_deletebussinescase> _deletebussinescase::create(Workstation& workstation)
+{
+    return make<_deletebussinescase>(workstation);
+}
+
+_deletebussinescase::_deletebussinescase(Workstation& workstation, const Connection& panel)
+    : CaseSender{workstation, panel, "_deletebussinescase", "DeleteBussinesCase"},
+      send_button_{button("cmdDeleteBussinesCase", "Odeslat", [this] { cmdDeleteBussinesCase(); })}
+{
+    set_body(frame_body(
+        key_boxes(CZAK, VIN, ZUR_CarID, {box("txtDunel_CustId", "Cust ID", [] { return QString{}; }).read_only()}),
+        {send_button_}));
+}
+
+Start _deletebussinescase::begin(const Value& key)
+{
+    if (TypeOrder.trimmed() == order) {
+        if (!key.is_text())
+            return Start::refused();
+        CZAK = key.text();
+    } else {
+        if (!key.is_number())
+            return Start::refused();
+        ID_Dokl = key.integer();
+        CZAK = QString::number(ID_Dokl);
+    }
+    if (XML.isEmpty()) {
+        ErrCode = -96;
+        ErrMessage = "Nejsou vyplněny parametry";
+        _refresh_error();
+        return Start::refused();
+    }
+    if (!load_work_table(deletion1_layout)) {
+        close_work_table();
+        return Start::refused();
+    }
+    Odeslani_OK = false;
+    const Table row = work_table();
+    ZUR_CarID = row["carid"].integer();
+    ZUR_CustID = row["CustId"].integer();
+    VIN = row["vin"].trimmed();
+    if (ZUR_CarID != 0 || !VIN.isEmpty())
+        return Start::work(1, 500ms);
+    // An attempt that counts: a deletion that can never be sent must reach the attempt limit, not block its order.
+    ErrCode = -97;
+    ErrMessage = "Není identifikováno vozidlo";
+    return Start::nothing_to_send();
+}
+
+void _deletebussinescase::cmdDeleteBussinesCase()
+{
+    if (!known_kind(version_1_kinds))
+        return unknown_kind();
+    if (ErrCode != 0) {
+        _refresh_error();
+        Odeslani_OK = false;
+        return;
+    }
+    const Answer answer = call(delete_business_case({workstation.settings, identity, workstation.clock.now()},
+                                                    work_table().record(), TypeOrder),
+                               {._odesilat = reports_this_attempt(workstation)});
+    take_answer(answer);
+    judge(answer, "x_DelBusCase", {}, &*send_button_);
+}
+
+// The deletion by the case's ZUR id.
+
+std::unique_ptr<_deletebussinescase_2x> _deletebussinescase_2x::create(Workstation& workstation)
+{
+    return make<_deletebussinescase_2x>(workstation);
+}
+
+_deletebussinescase_2x::_deletebussinescase_2x(Workstation& workstation, const Connection& panel)
+    : CaseSender{workstation, panel, "_deletebussinescase_2x", "DeleteBussinesCase 2"},
+      send_button_{button("cmdDeleteBussinesCase", "Odeslat", [this] { cmdDeleteBussinesCase(); })}
+{
+    set_body(frame_body(Column{box("txtCZAK", "Číslo", CZAK).read_only(), box("txt_ZUR_ID", "ZUR ID", XML).read_only()},
+                        {send_button_}));
+}
+
+Start _deletebussinescase_2x::begin(const Value&)
+{
+    if (XML.isEmpty()) {
+        ErrCode = -96;
+        ErrMessage = "Nejsou vyplněny parametry ZUR_BCI";
+        _refresh_error();
+        return Start::refused();
+    }
+    Odeslani_OK = false;
+    return Start::work(1, 500ms);
+}
+
+void _deletebussinescase_2x::cmdDeleteBussinesCase()
+{
+    if (!known_kind(version_2_kinds))
+        return unknown_kind();
+    if (ErrCode != 0) {
+        _refresh_error();
+        Odeslani_OK = false;
+        return;
+    }
+    const Answer answer =
+        call(delete_business_case_by_id({workstation.settings, identity, workstation.clock.now()}, XML, TypeOrder), {});
+    take_answer(answer);
+    if (judge(answer, "x_DelBusCase2", {}, &*send_button_))
+        ZUR_BCI = Decimal::leading(XML.trimmed()).to_integer();
+}
+
+} // namespace zur

@@ -8,6 +8,8 @@
 #include "customer/search_window.h"
 #include "customer/sync_window.h"
 #include "devtools/code_lists.h"
+#include "devtools/release.h"
+#include "devtools/test_data.h"
 #include "devtools/windows/car_windows.h"
 #include "devtools/windows/configuration_windows.h"
 #include "devtools/windows/customer_layout.h"
@@ -283,6 +285,22 @@ std::vector<Launcher> table()
              pp_import(workstation.workspace(),
                        arguments.isEmpty() ? workstation.settings.packet_codelist_folder : arguments[0]);
              return Value{};
+         }},
+
+        // The tools that developers run by hand.
+
+        {"reset_test_data",
+         {},
+         "the repair of the test installation under test_data_root",
+         [](Workstation& workstation, LauncherRun&, const QStringList&) {
+             return Value{reset_test_data(workstation)};
+         }},
+        {"@generuj",
+         {},
+         "the build script: description, build log, a clean build, ZUR.exe and its release",
+         [](Workstation& workstation, LauncherRun&, const QStringList&) {
+             return Value{generuj(release_job(workstation.settings, workstation.desktop), workstation.desktop,
+                                  workstation.clock.now()) == 0};
          }},
 
         // The test windows that no launcher opens.

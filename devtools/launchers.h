@@ -36,7 +36,8 @@ struct Launcher {
     std::function<Value(Workstation&, LauncherRun&, const QStringList& arguments)> run;
 };
 
-/// The 26 launchers, `pp_import`, and the test windows without a launcher by their class names.
+/// The 26 launchers, `pp_import`, the data repair `reset_test_data`, the build script `@generuj`, and the test
+/// windows without a launcher by their class names.
 std::vector<Launcher> launchers();
 
 } // namespace zur

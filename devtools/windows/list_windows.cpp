@@ -91,8 +91,12 @@ void frm_test_getcarsonroad::change_status()
     const Table listed = tables().table(cars);
     if (listed.eof() || is_blank(listed["VIN"].text()))
         return;
-    _after_change_location_(status_change(listed.row(), workstation().clock.today()));
+    // The message comes whatever the outcome; a failure of the hook is told after it.
+    const std::optional<Error> failure =
+        guarded([&] { _after_change_location_(status_change(listed.row(), workstation().clock.today())); });
     desktop().message("Změna statusu", Icon::information, "ZUR", std::chrono::seconds{3});
+    if (failure)
+        throw *failure;
 }
 
 // The catalogue versions
@@ -258,10 +262,10 @@ void frm_test_getcarservicepacketset::send()
         return;
     query(car_service_packets(context(), {.VIN = vin()}), {._odesilat = may_log_failure(workstation())});
     if (tables().is_open("x_GetCarSerPacSet"))
-        show_reply();
+        grdnastav2();
 }
 
-void frm_test_getcarservicepacketset::show_reply()
+void frm_test_getcarservicepacketset::grdnastav2()
 {
     tables().table("x_GetCarSerPacSet").go_top();
     const std::optional<Table> found = tables().find(packets);

@@ -90,7 +90,7 @@ private:
 
     /// Joins each packet's description with that of its first restriction, counts the packets of each category and
     /// shows the packets of the current one.
-    void show_reply();
+    void grdnastav2();
     std::optional<TableRow> current_restriction() const;
 
     Table categories_;

@@ -1,7 +1,10 @@
 #include "devtools/developer_run.h"
 #include "devtools/launchers.h"
 #include "platform/core/error.h"
+#include "platform/core/files.h"
+#include "platform/tables/table.h"
 #include "standin/host/dunel.h"
+#include "standin/host/tables.h"
 #include "tests/support/printing.h"
 
 #include <QJsonDocument>
@@ -55,6 +58,8 @@ TEST(Launchers, AreRowsOfOneTableThatTheHelpLists)
     for (const char* name : launcher_names)
         EXPECT_EQ(names.count(name), 1) << name;
     EXPECT_EQ(names.count("pp_import"), 1);
+    EXPECT_EQ(names.count("reset_test_data"), 1);
+    EXPECT_EQ(names.count("@generuj"), 1);
     EXPECT_EQ(names.count("_insert_customer_from_cdbx"), 1) << "a test window without a launcher opens by its class";
 
     const QString help = developer_usage();
@@ -115,6 +120,34 @@ TEST(Launchers, RunInOrderInOneProcessSoThatAMountedPanelServesTheNext)
     EXPECT_EQ(seen, (QStringList{"step test_getconfig", "step test_getdealers", "step test_kontejner",
                                  "window GetConfigOrCommisionSet", "box Konfigurace ", "step test_getconfig",
                                  "step test_getfleetseznam", "window Form1", "step _insert_customer_from_cdbx"}));
+}
+
+TEST(Launchers, RunTheRepairAndTheBuildScriptByHand)
+{
+    const QTemporaryDir folder;
+    const standin::Installation installation = standin::Installation::create(folder.filePath("sample"), 18644);
+    const QString relations = join_path(installation.data_root(), standin::table_paths::relations);
+    open_table(relations).append({{"R_ID", 5}, {"Z_ID", 4}});
+    const DeveloperRequest request =
+        DeveloperRequest::parse({installation.folder(), "--unattended", "--fast", "reset_test_data", "@generuj"});
+    std::ostringstream out;
+    standin::call(request.call, launcher_component(), out);
+
+    QStringList seen;
+    for (const QJsonObject& line : lines_of(out.str())) {
+        if (line.contains("step"))
+            seen << "step " + line["step"].toString() + " " + QJsonDocument{line}.toJson(QJsonDocument::Compact);
+        else if (line.contains("window"))
+            seen << "window " + line["window"].toString();
+        else
+            seen << "box " + line["box"].toString();
+    }
+    EXPECT_TRUE(open_table(relations).records().empty()) << seen.join('\n').toStdString();
+    // The project folder of the sample holds no sources, so the build fails after its entry in the log.
+    EXPECT_THAT(seen.join('\n').toStdString(), HasSubstr("window Zapište změny v této verzi"));
+    EXPECT_THAT(seen.join('\n').toStdString(), HasSubstr("box 016.exe nebyl vygenerován.   "));
+    EXPECT_THAT(read_text_file(join_path(installation.folder(), "system/PROGRAM.TXT")).toStdString(),
+                HasSubstr("   1.0.0   "));
 }
 
 } // namespace

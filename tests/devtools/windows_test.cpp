@@ -102,6 +102,23 @@ TEST_F(TestWindowTest, TheCarsOnRoadAreAskedForTheTestDealerAndOnlyAListedCarCha
     });
     fleet->show_modal();
     EXPECT_EQ(hooked.size(), 1u);
+
+    // A hook that fails still ends with the message, and its failure is told.
+    developer.goZUR = &panel;
+    auto failing = frm_test_getcarsonroad::create(developer, [](const LocationParameters&) {
+        throw Error{errors::invalid_argument, "Fronta je obsazena"};
+    });
+    ASSERT_TRUE(failing);
+    user.on("frm_test_getcarsonroad", [&](Window& shown) {
+        click(shown, "Command3");
+        click(shown, "Command4");
+    });
+    const auto before = user.box_texts().size();
+    failing->show_modal();
+    const QStringList told = user.box_texts().mid(before);
+    EXPECT_TRUE(told.contains("Změna statusu")) << told.join('|').toStdString();
+    EXPECT_TRUE(told.join('|').contains("Fronta je obsazena")) << told.join('|').toStdString();
+    failing.reset();
     window.reset();
     fleet.reset();
     EXPECT_FALSE(host.tables.is_open("x_GetCarsOnRoad"));

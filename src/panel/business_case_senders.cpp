@@ -373,7 +373,10 @@ void send_business_case(PanelBase& panel)
                 panel.ErrorCode = made.error->number;
                 panel.ErrorMessage = made.error->message;
             }
-            store(panel, flow, *built.object);
+            // Without a serialiser the attempt fails at once; a case that it could not serialise still keeps its
+            // car and customer in the row.
+            if (panel.ErrorCode != -94)
+                store(panel, flow, *built.object);
         }
     }
 

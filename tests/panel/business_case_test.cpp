@@ -272,6 +272,23 @@ TEST_F(BusinessCases, ACaseThatCannotBeDescribedIsAFailedAttemptWithTheBuildersR
     }
 }
 
+TEST_F(BusinessCases, WithoutASerialiserTheAttemptFailsAtOnceAndStoresNothingOfTheCase)
+{
+    // An earlier open row would hold a described case back; a case that could not be serialised for want of a
+    // serialiser is a failed attempt all the same.
+    queued("I23", "Z1");
+    dunel->faults.set("object_manager", Fault::nothing);
+    panel->_after_close_order("Z1");
+    dunel->faults.set("object_manager", Fault::none);
+    EXPECT_THAT(user.box_texts(), testing::Not(testing::Contains("IBC nebude odesláno")));
+    const TableRow row = queue().row(2);
+    EXPECT_EQ(row["ErrorCode"], Value{-94});
+    EXPECT_EQ(row["Poradi"], Value{1});
+    EXPECT_EQ(row["V_ID"], Value{0});
+    EXPECT_EQ(row["Z_ID"], Value{0});
+    EXPECT_TRUE(orders.empty());
+}
+
 TEST_F(BusinessCases, TheRunnersSnapshotShowsWhatTheFirstAttemptStoredAndRecorded)
 {
     const int row = queued("I13", "P240063");

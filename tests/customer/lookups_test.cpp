@@ -25,7 +25,8 @@ protected:
     }
     bool searched_with(const QString& attribute) const
     {
-        const auto& attributes = service.last("GetCustomerSet").document.first("Zur:CustomerSet").attributes;
+        const auto received = service.last("GetCustomerSet");
+        const auto& attributes = received.document.first("Zur:CustomerSet").attributes;
         return std::ranges::any_of(attributes, [&](const auto& entry) { return entry.first == attribute; });
     }
     QString flag(const QString& name) const { return service.last("GetCustomerSet").attribute("Zur:" + name, "Val"); }

@@ -45,21 +45,21 @@ TEST_F(FleetHooks, TheCustomerAndCarHooksQueueIntoTheSharedQueueAndNothingFor0)
 {
     const struct {
         const char* code;
-        void (cdbfleet_info::*hook)(qint64);
+        std::function<void(cdbfleet_info&, qint64)> hook;
         const char* key;
     } cases[] = {
-        {"IUC", &cdbfleet_info::_after_edit_custcards, "Z_ID"},
-        {"IUV", &cdbfleet_info::_after_edit_car, "V_ID"},
-        {"ACC", &cdbfleet_info::_assigncartocustomer, "V_ID"},
+        {"IUC", [](cdbfleet_info& panel, qint64 id) { panel._after_edit_custcards(id); }, "Z_ID"},
+        {"IUV", [](cdbfleet_info& panel, qint64 id) { panel._after_edit_car(id); }, "V_ID"},
+        {"ACC", [](cdbfleet_info& panel, qint64 id) { panel._assigncartocustomer(id); }, "V_ID"},
     };
     for (const auto& [code, hook, key] : cases) {
         SCOPED_TRACE(code);
         send_with(*panel_, code, sending(0));
         const int before = queue().count();
-        (panel_->*hook)(0);
+        hook(*panel_, 0);
         EXPECT_EQ(queue().count(), before);
 
-        (panel_->*hook)(21);
+        hook(*panel_, 21);
         ASSERT_EQ(queue().count(), before + 1);
         const TableRow row = queue().row(before + 1);
         EXPECT_EQ(row["Sluzba"].trimmed(), code);

@@ -330,6 +330,8 @@ void _insert_customer_from_zur::choose()
     Z_PF = oZakaznik ? oZakaznik->Z_PF : 0;
     cmdNapojit->show();
     cmdCreatezZUR->hide();
+    // The list of namesakes has gone: the window gives its room back.
+    fit_height();
 }
 
 // Linking and creating.

@@ -118,6 +118,7 @@ TEST_F(ImportWindow, OfSeveralNamesakesTheChosenOneIsLinked)
         EXPECT_TRUE(shows(shown, "cntgrd2"));
         EXPECT_TRUE(shows(shown, "cmdCreatezZUR"));
         EXPECT_FALSE(shows(shown, "cmbUkazKartuZakaznika"));
+        const int with_list = shown.height();
         auto& list = find<QTableView>(shown, "cgrd2");
         EXPECT_EQ(list.model()->rowCount(), 2);
         EXPECT_EQ(list.model()->index(1, 1).data().toString(), "REZNICKOVA");
@@ -125,6 +126,7 @@ TEST_F(ImportWindow, OfSeveralNamesakesTheChosenOneIsLinked)
         list.setCurrentIndex(list.model()->index(1, 0));
         click(shown, "cmdVybrat");
         EXPECT_FALSE(shows(shown, "cntgrd2"));
+        EXPECT_LT(shown.height(), with_list) << "the window gives back the list's room";
         EXPECT_TRUE(shows(shown, "cmdNapojit"));
         EXPECT_FALSE(shows(shown, "cmdCreatezZUR"));
         user.answer("Chcete napojit zákazníka na ZUR?", Choice::yes);

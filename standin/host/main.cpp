@@ -68,6 +68,12 @@ int open(int argc, char* argv[], const QStringList& arguments)
     Workstation workstation{dunel, Settings::load(installation.settings_file()), clock, desktop};
     const Component zur = component();
     zur.start(workstation);
+    // The host's customer card calls the component's hook object once it has saved a customer; the object reads the
+    // card's customer from the system object.
+    dunel.card_saved = [&](qint64) {
+        if (const Step* hook = zur.steps.find("zur._after_edit_custcard"))
+            desktop.attempt([&] { (*hook)(workstation, {}); });
+    };
     // The host's car card calls the component's car hook once it has saved a car.
     dunel.car_saved = [&](qint64 V_ID) {
         if (const Step* hook = zur.steps.find("_after_edit_car"))

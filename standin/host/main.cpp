@@ -70,7 +70,7 @@ int open(int argc, char* argv[], const QStringList& arguments)
     zur.start(workstation);
     // The host's customer card calls the component's hook object once it has saved a customer; the object reads the
     // card's customer from the system object.
-    dunel.card_saved = [&](qint64) {
+    dunel.system_object().card_saved = [&](qint64) {
         if (const Step* hook = zur.steps.find("zur._after_edit_custcard"))
             desktop.attempt([&] { (*hook)(workstation, {}); });
     };

@@ -2,15 +2,14 @@
 
 // `addcdbfleet`: the object through which the host starts the fleet panel, once, at its own start.
 
+#include "panel/startup.h"
 #include "workstation/workstation.h"
 
 #include <memory>
 
-class QObject;
-
 namespace zur {
 
-class addcdbfleet {
+class addcdbfleet : public HostPlugin {
 public:
     /// Null when the establishment does not take part in the fleet programme.
     static std::unique_ptr<addcdbfleet> create(Workstation& workstation);
@@ -19,20 +18,6 @@ public:
     /// fails. The host learns whether it worked from `workstation.goZURFleet`; whatever goes wrong unforeseen goes
     /// to the host's error handler and into `cErrorMessage`.
     void DO();
-
-    // What the host's plug-in protocol reads. The component writes only `cErrorMessage`.
-
-    int iResult = 0;
-    QString cErrorMessage;
-    QObject* oError = nullptr;
-    int iDataSession = 0;
-    QObject* oZapisError = nullptr;
-    QObject* oData = nullptr;
-    QObject* oMltMan = nullptr;
-    bool lCancel = false;
-    bool lInitialized = false;
-    int iVersion = 1;
-    QObject* oFrmPassed = nullptr;
 
 private:
     explicit addcdbfleet(Workstation& workstation) : workstation_{workstation} {}

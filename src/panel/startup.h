@@ -13,21 +13,8 @@ namespace zur {
 
 class zur_info;
 
-class addcdb {
-public:
-    /// Null when the establishment does not carry the brand.
-    static std::unique_ptr<addcdb> create(Workstation& workstation);
-
-    /// "Do": mounts the host panel on the main screen, tests its certificate, and reminds the user of reference data
-    /// that has not been updated for long. The host learns whether it worked from `workstation.goZUR`; whatever goes
-    /// wrong unforeseen goes to the host's error handler and into `cErrorMessage`.
-    void DO();
-
-    /// Handed to the panel as its `open_console`, before the reminder may need it.
-    std::function<void(int page)> open_console;
-
-    // What the host's plug-in protocol reads. The component writes only `cErrorMessage`.
-
+/// What the host's plug-in protocol reads of a start-up object. The component writes only `cErrorMessage`.
+struct HostPlugin {
     int iResult = 0;
     QString cErrorMessage;
     QObject* oError = nullptr;
@@ -39,6 +26,20 @@ public:
     bool lInitialized = false;
     int iVersion = 1;
     QObject* oFrmPassed = nullptr;
+};
+
+class addcdb : public HostPlugin {
+public:
+    /// Null when the establishment does not carry the brand.
+    static std::unique_ptr<addcdb> create(Workstation& workstation);
+
+    /// "Do": mounts the host panel on the main screen, tests its certificate, and reminds the user of reference data
+    /// that has not been updated for long. The host learns whether it worked from `workstation.goZUR`; whatever goes
+    /// wrong unforeseen goes to the host's error handler and into `cErrorMessage`.
+    void DO();
+
+    /// Handed to the panel as its `open_console`, before the reminder may need it.
+    std::function<void(int page)> open_console;
 
 private:
     explicit addcdb(Workstation& workstation) : workstation_{workstation} {}

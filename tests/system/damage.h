@@ -9,8 +9,8 @@
 
 namespace zur {
 
-/// Copies of `whole` cut short at `count` places, the first and the last byte among them, and as many copies with one
-/// to four bytes turned into other bytes.
+/// Copies of `whole` cut short at `count` places, nothing, the first and the last byte among them, and as many copies
+/// with one to four bytes turned into other bytes.
 inline std::vector<QByteArray> damaged(const QByteArray& whole, unsigned seed, int count = 40)
 {
     std::vector<QByteArray> copies;
@@ -18,9 +18,10 @@ inline std::vector<QByteArray> damaged(const QByteArray& whole, unsigned seed, i
         return copies;
     std::mt19937 random{seed};
     std::uniform_int_distribution<qsizetype> place{0, whole.size() - 1};
+    copies.push_back({});
     copies.push_back(whole.left(1));
     copies.push_back(whole.left(whole.size() - 1));
-    for (int i = 2; i < count; ++i)
+    for (int i = 3; i < count; ++i)
         copies.push_back(whole.left(place(random)));
     for (int i = 0; i < count; ++i) {
         QByteArray copy = whole;

@@ -1,14 +1,20 @@
 // Damaged files of the installation, cut short or with bytes turned over: the queue, a host table and a memo file. The
 // table layer reads them or calls them damaged, and a workstation that runs its queue on them ends without a crash.
 
+#include "console/import_folders.h"
+#include "console/recall_import.h"
 #include "platform/core/files.h"
 #include "platform/tables/errors.h"
 #include "standin/host/tables.h"
+#include "standin/user/simulated_clock.h"
 #include "tests/support/printing.h"
+#include "tests/support/test_host.h"
 #include "tests/system/damage.h"
 #include "tests/system/workstations.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace zur::standin {
 namespace {
@@ -86,6 +92,54 @@ TEST_F(DamagedFiles, AWorkstationRunsItsQueueOnADamagedQueueWithoutACrash)
         }
         write_file(damaged_file, whole);
     }
+}
+
+TEST_F(DamagedFiles, ARecallImportThatFailsOnADamagedDeliveryChangesNoTable)
+{
+    TestHost host;
+    host.system.cfn_dataroot = installation().data_root();
+    host.system.cfn_khdisk = installation().import_folder() + '/';
+    SimulatedClock clock;
+    const RecallBrand& brand = recall_brands[0];
+    const QString folder = find_import_folder(host.system, brand.file("def"), brand.brand_folder, "/nonexistent/");
+    ASSERT_FALSE(folder.isEmpty());
+
+    const auto contents = [](const QStringList& paths) {
+        std::map<QString, QByteArray> files;
+        for (const QString& path : paths)
+            files[path] = read_file(path);
+        return files;
+    };
+    const auto put_back = [](const std::map<QString, QByteArray>& files) {
+        for (const auto& [path, bytes] : files)
+            write_file(path, bytes);
+    };
+    QStringList deliveries;
+    for (const char* kind : {"del", "def", "VIN", "nd", "pp"})
+        deliveries << native_path(join_path(folder, brand.file(kind)));
+    QStringList tables;
+    for (const char* table : {table_paths::recall_actions, table_paths::recall_vins, table_paths::recall_work})
+        tables << data_file(table);
+    const std::map<QString, QByteArray> delivered = contents(deliveries);
+    const std::map<QString, QByteArray> recalls = contents(tables);
+
+    int failed = 0;
+    for (const QString& delivery : deliveries) {
+        for (const QByteArray& copy : damaged(delivered.at(delivery), qHash(delivery), 10)) {
+            put_back(delivered);
+            put_back(recalls);
+            write_file(delivery, copy);
+            ImportResult result;
+            EXPECT_NO_THROW(result = import_recall_actions(host.system, clock, brand, folder, [](const QString&) {}));
+            if (result.outcome == ImportOutcome::imported)
+                continue;
+            ++failed;
+            EXPECT_EQ(result.outcome, ImportOutcome::failed) << delivery.toStdString();
+            EXPECT_TRUE(contents(tables) == recalls) << result.error.toStdString();
+            EXPECT_TRUE(std::ranges::all_of(deliveries, file_exists)) << "the delivery stays";
+        }
+    }
+    EXPECT_GT(failed, 0);
 }
 
 } // namespace

@@ -112,13 +112,21 @@ TEST(DamagedReplies, EveryParseMethodTakesCutAndFlippedRepliesOfItsOperation)
         const standin::Response answer = real_answer(asked, ledger);
         ASSERT_LT(answer.body.size(), 64 * 1024) << "a bounded input";
 
-        for (const QByteArray& body : damaged(answer.body, qHash(name))) {
+        const auto parsed = [&](const QByteArray& body) {
             Workspace workspace;
             Reply reply{workspace, [](const QString&, char) {}};
             EXPECT_NO_THROW({
                 receive({answer.status, QString::fromLatin1(answer.content_type), body}, reply);
                 parse(reply);
             }) << body.toStdString();
+            return reply;
+        };
+        for (const QByteArray& body : flipped(answer.body, qHash(name)))
+            parsed(body);
+        // A reply that was cut short is no answer of ZUR's, and never passes for a success.
+        for (const QByteArray& body : cut_short(answer.body, qHash(name))) {
+            const Reply reply = parsed(body);
+            EXPECT_TRUE(!reply.lcchyba.isEmpty() || reply.rcval != "0") << body.toStdString();
         }
     }
 }

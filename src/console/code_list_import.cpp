@@ -6,7 +6,8 @@
 
 namespace zur {
 
-ImportOutcome import_code_list(Workstation& workstation, const QString& folder)
+ImportOutcome import_code_list(Workstation& workstation, const QString& folder,
+                               const std::function<void(const QString&)>& progress)
 {
     std::optional<Table> code_list;
     if (guarded([&] {
@@ -18,6 +19,8 @@ ImportOutcome import_code_list(Workstation& workstation, const QString& folder)
     const QString delivery = native_path(join_path(folder, "C_NV_TYP3.da0"));
     if (!file_exists(delivery))
         return ImportOutcome::nothing_delivered;
+    if (progress)
+        progress("Import C_NV_TYP3.da0");
     if (const auto error =
             guarded([&] { code_list->replace_all(read_delivery_file(delivery, code_list->layout()).records()); })) {
         workstation.desktop.message("Číselník vozidel nebyl naimportován\n" + error->message, Icon::stop, "Import", 5s);

@@ -5,6 +5,7 @@
 #include "console/dealers_window.h"
 #include "console/import_folders.h"
 #include "console/packet_catalogue_window.h"
+#include "console/progress_box.h"
 #include "console/stock_codes.h"
 #include "console/version_window.h"
 #include "customer/search_window.h"
@@ -255,7 +256,9 @@ void frm_all_zur::cmdGetDealers()
 
 void frm_all_zur::cmdKmenDat()
 {
-    if (import_code_list(workstation_, _cesta) != ImportOutcome::not_run)
+    cntmessbox goInfo{*this, zur_logo(workstation_.host)};
+    if (import_code_list(workstation_, _cesta, [&](const QString& text) { goInfo.zapis_txt(text); }) !=
+        ImportOutcome::not_run)
         code_list_done_ = true;
 }
 

@@ -41,7 +41,10 @@ TEST_F(CodeListImport, ReplacesTheListOnlyOnceItsFileHasBeenRead)
         EXPECT_EQ(import_code_list(workstation, import_folder()), ImportOutcome::not_run);
         EXPECT_EQ(user.boxes().size(), 1U);
     }
-    EXPECT_EQ(import_code_list(workstation, import_folder()), ImportOutcome::imported);
+    QStringList told;
+    EXPECT_EQ(import_code_list(workstation, import_folder(), [&](const QString& text) { told << text; }),
+              ImportOutcome::imported);
+    EXPECT_THAT(told, ElementsAre("Import C_NV_TYP3.da0"));
     EXPECT_THAT(codes(), ElementsAre("LP21K4 489900", "SM34D6 749900"));
     EXPECT_FALSE(delivered("c_nv_typ3.DA0"));
     EXPECT_EQ(user.boxes().back(), (Message{"Číselník vozidel byl naimportován", Icon::information, "Import", 3s}));

@@ -1,5 +1,6 @@
 #include "panel/startup.h"
 #include "tests/panel/panel_fixture.h"
+#include "tests/support/unprivileged.h"
 
 namespace zur {
 namespace {
@@ -94,10 +95,14 @@ TEST_F(Startup, AFailedCertificateTestDisablesSendingButQueuesStillWork)
 
 TEST_F(Startup, AnErrorInsideTheCertificateTestLeavesSendingOn)
 {
+    RUN_UNPRIVILEGED();
     write_file(root.filePath("store/2.pem"), "no certificate");
     QFile{root.filePath("store")}.setPermissions(QFileDevice::WriteOwner);
-    if (QFileInfo{root.filePath("store")}.isReadable())
-        GTEST_SKIP() << "this user reads every folder";
+    const auto readable_again = qScopeGuard([&] {
+        QFile{root.filePath("store")}.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner);
+    });
+    ASSERT_FALSE(QFileInfo{root.filePath("store")}.isReadable());
 
     start();
 
@@ -108,10 +113,14 @@ TEST_F(Startup, AnErrorInsideTheCertificateTestLeavesSendingOn)
 
 TEST_F(Startup, AChooserThatCannotReadTheStoreLeavesThePanelWithSendingOff)
 {
+    RUN_UNPRIVILEGED();
     settings_table().update(1, {{"Certificat", ""}});
     QFile{root.filePath("store")}.setPermissions(QFileDevice::WriteOwner);
-    if (QFileInfo{root.filePath("store")}.isReadable())
-        GTEST_SKIP() << "this user reads every folder";
+    const auto readable_again = qScopeGuard([&] {
+        QFile{root.filePath("store")}.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                     QFileDevice::ExeOwner);
+    });
+    ASSERT_FALSE(QFileInfo{root.filePath("store")}.isReadable());
 
     start();
 

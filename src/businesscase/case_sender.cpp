@@ -1,5 +1,6 @@
 #include "businesscase/case_sender.h"
 
+#include "businesscase/business_case.h"
 #include "platform/core/decimal.h"
 #include "platform/tables/row_document.h"
 
@@ -53,6 +54,27 @@ CaseSender::CaseSender(Workstation& workstation, const Connection& panel, const 
 CaseSender::~CaseSender()
 {
     close_work_table();
+}
+
+bool CaseSender::take_key(const Value& key, Keys keys)
+{
+    if (keys == Keys::by_deal && TypeOrder.trimmed() != deal_kinds::order) {
+        if (!key.is_number())
+            return false;
+        ID_Dokl = key.integer();
+        CZAK = QString::number(ID_Dokl);
+    } else {
+        if (!key.is_text())
+            return false;
+        CZAK = key.text();
+    }
+    if (XML.isEmpty()) {
+        ErrCode = -96;
+        ErrMessage = "Nejsou vyplněny parametry";
+        _refresh_error();
+        return false;
+    }
+    return true;
 }
 
 bool CaseSender::load_work_table(const Layout& layout)

@@ -61,6 +61,13 @@ public:
 protected:
     CaseSender(Workstation& workstation, const Connection& panel, const QString& name, const QString& caption);
 
+    /// How the windows are keyed: by an order's number alone, or, in interface version 1, an order by its number and
+    /// every other deal by its document id.
+    enum class Keys { order_number, by_deal };
+    /// Takes the key that `DO` was given into `CZAK` (and `ID_Dokl`), and requires the payload. False when the window
+    /// is not to start: a key of the wrong kind says nothing, a missing payload is -96 "Nejsou vyplněny parametry".
+    bool take_key(const Value& key, Keys keys);
+
     /// Makes `c_IBC` of `layout` and loads the payload's row into it; false when the payload is no one-row document.
     bool load_work_table(const Layout& layout);
     Table work_table() const;

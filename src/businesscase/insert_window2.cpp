@@ -54,15 +54,8 @@ void _insertbussinescase2::say(const QString& text, Icon icon, Duration timeout)
 
 Start _insertbussinescase2::begin(const Value& key)
 {
-    if (!key.is_text())
+    if (!take_key(key, Keys::order_number))
         return Start::refused();
-    CZAK = key.text();
-    if (XML.isEmpty()) {
-        ErrCode = -96;
-        ErrMessage = "Nejsou vyplněny parametry";
-        _refresh_error();
-        return Start::refused();
-    }
     if (!vytvorobjekt()) {
         close_work_table();
         return Start::refused();

@@ -170,15 +170,8 @@ _deletebussinescase2::_deletebussinescase2(Workstation& workstation, const Conne
 
 Start _deletebussinescase2::begin(const Value& key)
 {
-    if (!key.is_text())
+    if (!take_key(key, Keys::order_number))
         return Start::refused();
-    CZAK = key.text();
-    if (XML.isEmpty()) {
-        ErrCode = -96;
-        ErrMessage = "Nejsou vyplněny parametry";
-        _refresh_error();
-        return Start::refused();
-    }
     if (!load_work_table(deletion2_layout)) {
         ErrCode = -91;
         ErrMessage = "error XML to Cursor";
@@ -229,22 +222,8 @@ _insertbussinescase::_insertbussinescase(Workstation& workstation, const Connect
 /// The key of an order is its number, that of any other deal a document id.
 Start _insertbussinescase::begin(const Value& key)
 {
-    if (TypeOrder.trimmed() == order) {
-        if (!key.is_text())
-            return Start::refused();
-        CZAK = key.text();
-    } else {
-        if (!key.is_number())
-            return Start::refused();
-        ID_Dokl = key.integer();
-        CZAK = QString::number(ID_Dokl);
-    }
-    if (XML.isEmpty()) {
-        ErrCode = -96;
-        ErrMessage = "Nejsou vyplněny parametry";
-        _refresh_error();
+    if (!take_key(key, Keys::by_deal))
         return Start::refused();
-    }
     if (!vytvorobjekt()) {
         close_work_table();
         return Start::refused();
@@ -347,22 +326,8 @@ _deletebussinescase::_deletebussinescase(Workstation& workstation, const Connect
 
 Start _deletebussinescase::begin(const Value& key)
 {
-    if (TypeOrder.trimmed() == order) {
-        if (!key.is_text())
-            return Start::refused();
-        CZAK = key.text();
-    } else {
-        if (!key.is_number())
-            return Start::refused();
-        ID_Dokl = key.integer();
-        CZAK = QString::number(ID_Dokl);
-    }
-    if (XML.isEmpty()) {
-        ErrCode = -96;
-        ErrMessage = "Nejsou vyplněny parametry";
-        _refresh_error();
+    if (!take_key(key, Keys::by_deal))
         return Start::refused();
-    }
     if (!load_work_table(deletion1_layout)) {
         close_work_table();
         return Start::refused();

@@ -7,14 +7,10 @@
 #include "standin/host/sample.h"
 #include "standin/host/tables.h"
 #include "standin/service/samples.h"
-#include "tests/support/free_ports.h"
+#include "tests/standin/end_to_end.h"
 #include "tests/support/printing.h"
 
-#include <QCoreApplication>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -23,56 +19,13 @@ namespace {
 
 using testing::SizeIs;
 
-/// The sample installation's services listen on this port and the one after it.
-const int port = free_port_pair();
-
-class CarEvent : public testing::Test {
-protected:
-    CarEvent()
-    {
-        Installation::create(folder.filePath("sample"), port);
-        service.start(QCoreApplication::applicationDirPath() + "/zur-service", {installation().folder()});
-    }
-
-    ~CarEvent() override
-    {
-        if (service.state() != QProcess::NotRunning) {
-            service.terminate();
-            service.waitForFinished();
-        }
-    }
-
-    Installation installation() const { return Installation{folder.filePath("sample")}; }
-
-    /// `dunel call` with these steps; the JSON line of each step.
-    std::vector<QJsonObject> call(const QStringList& steps) const
-    {
-        QProcess dunel;
-        dunel.start(QCoreApplication::applicationDirPath() + "/dunel",
-                    QStringList{"call", installation().folder(), "--fast", "--now", "2024-07-02T08:30:15"} + steps);
-        EXPECT_TRUE(dunel.waitForFinished(60000));
-        EXPECT_EQ(dunel.exitCode(), 0) << dunel.readAllStandardError().toStdString();
-        std::vector<QJsonObject> performed;
-        for (const QByteArray& line : dunel.readAllStandardOutput().split('\n')) {
-            const QJsonObject object = QJsonDocument::fromJson(line).object();
-            if (object.contains("step"))
-                performed.push_back(object);
-        }
-        return performed;
-    }
-
-    Table table(const char* path) const { return open_table(join_path(installation().data_root(), path)); }
-
-    QTemporaryDir folder;
-    QProcess service;
-};
+using CarEvent = EndToEnd;
 
 TEST_F(CarEvent, ASavedCarReachesZurAndTakesItsZurId)
 {
-    ASSERT_TRUE(service.waitForReadyRead(10000)) << service.readAllStandardError().toStdString();
-    ASSERT_THAT(service.readLine().toStdString(), testing::HasSubstr("listening"));
+    start_service();
 
-    ASSERT_THAT(call({"_after_edit_car=1", "_assigncartocustomer=1"}), SizeIs(2));
+    ASSERT_THAT(call("2024-07-02T08:30:15", {"_after_edit_car=1", "_assigncartocustomer=1"}), SizeIs(2));
 
     const Table rows = table(table_paths::queue);
     ASSERT_EQ(rows.count(), 2);

@@ -7,16 +7,12 @@
 #include "standin/host/installation.h"
 #include "standin/host/sample.h"
 #include "standin/host/tables.h"
-#include "tests/support/free_ports.h"
+#include "tests/standin/end_to_end.h"
 #include "tests/support/printing.h"
 #include "transport/archive.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -26,49 +22,8 @@ namespace {
 using testing::ElementsAre;
 using testing::SizeIs;
 
-/// The sample installation's services listen on this port and the one after it.
-const int port = free_port_pair();
-
-class CustomerEvent : public testing::Test {
+class CustomerEvent : public EndToEnd {
 protected:
-    CustomerEvent() { Installation::create(folder.filePath("sample"), port); }
-
-    ~CustomerEvent() override
-    {
-        if (service.state() != QProcess::NotRunning) {
-            service.terminate();
-            service.waitForFinished();
-        }
-    }
-
-    Installation installation() const { return Installation{folder.filePath("sample")}; }
-
-    void start_service()
-    {
-        service.start(QCoreApplication::applicationDirPath() + "/zur-service", {installation().folder()});
-        ASSERT_TRUE(service.waitForReadyRead(10000)) << service.readAllStandardError().toStdString();
-        ASSERT_THAT(service.readLine().toStdString(), testing::HasSubstr("listening"));
-    }
-
-    /// `dunel call` with these steps; the JSON line of each step.
-    std::vector<QJsonObject> call(const QString& now, const QStringList& steps) const
-    {
-        QProcess dunel;
-        dunel.start(QCoreApplication::applicationDirPath() + "/dunel",
-                    QStringList{"call", installation().folder(), "--fast", "--now", now} + steps);
-        EXPECT_TRUE(dunel.waitForFinished(60000));
-        EXPECT_EQ(dunel.exitCode(), 0) << dunel.readAllStandardError().toStdString();
-        std::vector<QJsonObject> performed;
-        for (const QByteArray& line : dunel.readAllStandardOutput().split('\n')) {
-            const QJsonObject object = QJsonDocument::fromJson(line).object();
-            if (object.contains("step"))
-                performed.push_back(object);
-        }
-        return performed;
-    }
-
-    Table table(const char* path) const { return open_table(join_path(installation().data_root(), path)); }
-
     std::vector<qint64> relations(int type) const
     {
         std::vector<qint64> values;
@@ -88,9 +43,6 @@ protected:
                 return QString::fromLatin1(read_file(archive.filePath(name)));
         return {};
     }
-
-    QTemporaryDir folder;
-    QProcess service;
 };
 
 TEST_F(CustomerEvent, ASavedCustomerIsLinkedAndItsNextSaveGoesAsAnUpdate)

@@ -6,16 +6,12 @@
 #include "platform/tables/table.h"
 #include "standin/host/installation.h"
 #include "standin/host/tables.h"
-#include "tests/support/free_ports.h"
+#include "tests/standin/end_to_end.h"
 #include "tests/support/printing.h"
 #include "transport/archive.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -26,47 +22,9 @@ using testing::SizeIs;
 
 constexpr auto location_hook = "_after_change_location=12,TMBJJ7NE8L0123456,7001,260,SVK,,1";
 
-class FirstEvent : public testing::Test {
+class FirstEvent : public EndToEnd {
 protected:
-    /// Makes the sample installation, whose services listen on `port` and the port after it.
-    void make_installation(int port) const { Installation::create(folder.filePath("sample"), port); }
-
-    ~FirstEvent() override
-    {
-        if (service.state() != QProcess::NotRunning) {
-            service.terminate();
-            service.waitForFinished();
-        }
-    }
-
-    Installation installation() const { return Installation{folder.filePath("sample")}; }
-
-    /// Starts `zur-service` on the installation and waits until it listens.
-    void start_service()
-    {
-        service.start(QCoreApplication::applicationDirPath() + "/zur-service", {installation().folder()});
-        ASSERT_TRUE(service.waitForReadyRead(10000)) << service.readAllStandardError().toStdString();
-        ASSERT_THAT(service.readLine().toStdString(), testing::HasSubstr("listening"));
-    }
-
-    /// `dunel call` with these steps at that time; the JSON line of each step.
-    std::vector<QJsonObject> call(const QString& now, const QStringList& steps) const
-    {
-        QProcess dunel;
-        dunel.start(QCoreApplication::applicationDirPath() + "/dunel",
-                    QStringList{"call", installation().folder(), "--fast", "--now", now} + steps);
-        EXPECT_TRUE(dunel.waitForFinished(60000));
-        EXPECT_EQ(dunel.exitCode(), 0) << dunel.readAllStandardError().toStdString();
-        std::vector<QJsonObject> performed;
-        for (const QByteArray& line : dunel.readAllStandardOutput().split('\n')) {
-            const QJsonObject object = QJsonDocument::fromJson(line).object();
-            if (object.contains("step"))
-                performed.push_back(object);
-        }
-        return performed;
-    }
-
-    Table queue() const { return open_table(join_path(installation().data_root(), table_paths::queue)); }
+    Table queue() const { return table(table_paths::queue); }
 
     QStringList archive() const
     {
@@ -74,14 +32,10 @@ protected:
             join_path(installation().system_root(), "Service\\ArchXML\\" + convloguppe("UpdateCarLocation")));
         return QDir{path}.entryList(QDir::Files, QDir::Name);
     }
-
-    QTemporaryDir folder;
-    QProcess service;
 };
 
 TEST_F(FirstEvent, ALocationChangeReachesZurAndClosesItsRow)
 {
-    make_installation(free_port_pair());
     start_service();
     const std::vector<QJsonObject> steps = call("2024-07-02T08:30:15", {location_hook});
     ASSERT_THAT(steps, SizeIs(1));
@@ -110,7 +64,6 @@ TEST_F(FirstEvent, ALocationChangeReachesZurAndClosesItsRow)
 
 TEST_F(FirstEvent, WithTheServiceDownTheRowStaysOpenAndALaterRefreshSendsIt)
 {
-    make_installation(free_port_pair());
     call("2024-07-02T08:30:15", {location_hook});
     TableRow row = queue().row(1);
     EXPECT_FALSE(row["isOK"].logical());

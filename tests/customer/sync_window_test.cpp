@@ -256,6 +256,28 @@ TEST_F(SyncWindow, ViewOnlyInBatchShowsTheHostSideAndSendsNothing)
     EXPECT_THAT(user.unmet(), IsEmpty());
 }
 
+TEST_F(SyncWindow, ViewOnlyOutsideBatchShowsTheZurSideAndCopiesButSendsNothing)
+{
+    link(sample::customer, 700101, stored_version);
+    user.on("_insertupdatecustomer", [&](Window& shown) {
+        for (const char* name : {"cmdSend", "cmdInfo", "cmdGetCustomerSet", "cmdZrusit"})
+            EXPECT_FALSE(shows(shown, name)) << name;
+        EXPECT_FALSE(text_of(shown, "lblCDBversion").isEmpty());
+        ASSERT_TRUE(shows(shown, "cmdPhoneFirm"));
+        click(shown, "cmdPhoneFirm");
+    });
+    // The copy reloads the customer, and the reload brings a fresh detail.
+    user.on("_insertupdatecustomer", [&](Window& shown) { shown.way_out()->click(); });
+    const auto viewing = window(false);
+    viewing->View_Only = true;
+    viewing->DO(sample::customer);
+    EXPECT_THAT(user.unmet(), IsEmpty());
+    EXPECT_THAT(service.operations(), ElementsAre("GetCustomerDetail", "GetCustomerDetail"));
+    EXPECT_TRUE(host_table(standin::table_paths::phones).find_if([](const TableRow& row) {
+        return row["zs_nazev"].trimmed() == u"PhoneFirm";
+    }));
+}
+
 TEST_F(SyncWindow, CopiesSingleZurValuesIntoTheHost)
 {
     link(sample::customer, 700101, stored_version);

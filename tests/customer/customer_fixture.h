@@ -13,11 +13,11 @@
 #include "standin/service/samples.h"
 #include "standin/service/service.h"
 #include "tests/support/printing.h"
+#include "tests/support/sample_origin.h"
 #include "tests/support/test_user.h"
 #include "workstation/workstation.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,8 +35,7 @@ class CustomerTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        origin = new QTemporaryDir;
-        standin::Installation::create(origin->filePath("sample"), 18643);
+        origin = new SampleOrigin{18643};
     }
     static void TearDownTestSuite() { delete origin; }
 
@@ -48,24 +47,6 @@ protected:
         panel.endpoints = Endpoints::production(workstation.settings);
         workstation.goZUR = &panel;
         desktop.set_main_screen(dunel.main_screen());
-    }
-
-    static QString copy_of_sample(const QTemporaryDir& folder)
-    {
-        const QString from = origin->filePath("sample");
-        const QString to = folder.filePath("sample");
-        make_folder(to);
-        QDirIterator entries{from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                             QDirIterator::Subdirectories};
-        while (entries.hasNext()) {
-            const QString entry = entries.next();
-            const QString target = to + entry.mid(from.size());
-            if (entries.fileInfo().isDir())
-                make_folder(target);
-            else
-                QFile::copy(entry, target);
-        }
-        return to;
     }
 
     /// The installation's settings, pointed at this test's service.
@@ -120,9 +101,9 @@ protected:
         QTest::mouseClick(&find<QAbstractButton>(window, button), Qt::LeftButton);
     }
 
-    static inline QTemporaryDir* origin = nullptr;
+    static inline SampleOrigin* origin = nullptr;
     QTemporaryDir folder;
-    standin::Installation installation{copy_of_sample(folder)};
+    standin::Installation installation{origin->copy_into(folder)};
     standin::SimulatedClock clock{DateTime{2024, 7, 2, 8, 30, 15}};
     Desktop desktop{clock};
     TestUser user;

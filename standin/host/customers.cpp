@@ -296,7 +296,6 @@ void CustomerCardWindow::save()
             written.atelspoj.push_back({.zs_typ = type, .zs_spoj = *value});
     }
     write_card(data_root_, written);
-    saved_once_ = true;
     card_ = read_card(data_root_, card_.Z_ID);
     if (saved_)
         saved_(card_.Z_ID);

@@ -13,9 +13,9 @@
 #include "standin/service/samples.h"
 #include "standin/service/service.h"
 #include "tests/support/printing.h"
-#include "tests/support/widgets.h"
 #include "tests/support/sample_origin.h"
 #include "tests/support/test_user.h"
+#include "tests/support/widgets.h"
 #include "workstation/workstation.h"
 
 #include <QCheckBox>
@@ -34,10 +34,7 @@ namespace samples = standin::samples;
 
 class CustomerTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        origin = new SampleOrigin{18643};
-    }
+    static void SetUpTestSuite() { origin = new SampleOrigin{18643}; }
     static void TearDownTestSuite() { delete origin; }
 
     CustomerTest()

@@ -5,8 +5,8 @@
 #include "platform/tables/table.h"
 #include "standin/host/dunel.h"
 #include "standin/host/tables.h"
-#include "tests/support/printing.h"
 #include "tests/support/json_lines.h"
+#include "tests/support/printing.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

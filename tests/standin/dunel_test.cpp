@@ -13,8 +13,8 @@
 #include "standin/host/tables.h"
 #include "standin/service/service.h"
 #include "standin/user/simulated_clock.h"
-#include "tests/support/printing.h"
 #include "tests/support/json_lines.h"
+#include "tests/support/printing.h"
 #include "workstation/workstation.h"
 
 #include <QDir>

@@ -32,16 +32,10 @@ constexpr int port = 18543;
 /// A fresh copy of one sample installation for each test, with the host started on it.
 class HostServices : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        origin = new SampleOrigin{port};
-    }
+    static void SetUpTestSuite() { origin = new SampleOrigin{port}; }
     static void TearDownTestSuite() { delete origin; }
 
-    HostServices()
-    {
-        dunel = std::make_unique<Dunel>(Installation{origin->copy_into(folder)}, desktop);
-    }
+    HostServices() { dunel = std::make_unique<Dunel>(Installation{origin->copy_into(folder)}, desktop); }
 
     Table table(const QString& path) const { return open_table(join_path(dunel->installation().data_root(), path)); }
     SystemObject& gokh() const { return dunel->gokh(); }

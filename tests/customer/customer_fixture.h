@@ -12,6 +12,7 @@
 #include "standin/host/tables.h"
 #include "standin/service/samples.h"
 #include "standin/service/service.h"
+#include "tests/support/loopback.h"
 #include "tests/support/printing.h"
 #include "tests/support/sample_origin.h"
 #include "tests/support/test_user.h"
@@ -45,15 +46,6 @@ protected:
         panel.endpoints = Endpoints::production(workstation.settings);
         workstation.goZUR = &panel;
         desktop.set_main_screen(dunel.main_screen());
-    }
-
-    /// The installation's settings, pointed at this test's service.
-    Settings settings() const
-    {
-        Settings loaded = Settings::load(installation.settings_file());
-        loaded.prod_origin = QString{"https://localhost:%1"}.arg(service.production_port());
-        loaded.test_origin = QString{"https://localhost:%1"}.arg(service.test_port());
-        return loaded;
     }
 
     Table host_table(const char* path) const { return open_table(join_path(installation.data_root(), path)); }
@@ -95,7 +87,7 @@ protected:
     TestUser user;
     standin::Dunel dunel{installation, desktop};
     standin::Service service{installation.pki_folder()};
-    Workstation workstation{dunel, settings(), clock, desktop};
+    Workstation workstation{dunel, loopback_settings(service, installation), clock, desktop};
     Connection panel{dunel.gokh()};
 };
 

@@ -32,4 +32,13 @@ Settings loopback_settings(const standin::Service& service, const QTemporaryDir&
             .maker_service_login = "servis"};
 }
 
+Settings loopback_settings(const standin::Service& service, const standin::Installation& installation)
+{
+    Settings settings = Settings::load(installation.settings_file());
+    settings.prod_origin = QString{"https://localhost:%1"}.arg(service.production_port());
+    settings.test_origin = QString{"https://localhost:%1"}.arg(service.test_port());
+    settings.prod_soap_base_443 = settings.prod_origin + "/zur/";
+    return settings;
+}
+
 } // namespace zur

@@ -3,6 +3,7 @@
 // What a test needs to reach the stand-in ZUR over real HTTPS on loopback: certificates in a temporary folder, and the
 // settings of a workstation that trusts them.
 
+#include "standin/host/installation.h"
 #include "standin/pki/authority.h"
 #include "standin/service/service.h"
 #include "workstation/settings.h"
@@ -20,5 +21,8 @@ QString make_pki(const standin::Authority& authority, const QTemporaryDir& folde
 /// namespaces, the maker's codes, and the user's certificate store and the authority that `make_pki` left in `folder`.
 /// A fixture adds what its tests are about.
 Settings loopback_settings(const standin::Service& service, const QTemporaryDir& folder);
+
+/// The settings of an installation, pointed at `service` rather than at the ports that the installation was made for.
+Settings loopback_settings(const standin::Service& service, const standin::Installation& installation);
 
 } // namespace zur

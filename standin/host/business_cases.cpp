@@ -421,6 +421,29 @@ PropertyBag deal_case(const SystemObject& gokh, const Deal& deal)
     return bag;
 }
 
+/// What both methods of the order builder do: the bag that `make` builds of the order or receipt `CZAK`, or nothing
+/// with the builder's result and message set. The fault `fault` fails the call with `refusal`.
+template <typename Make>
+std::optional<PropertyBag> built_deal(Builder& builder, const SystemObject& gokh, const Faults& faults,
+                                      const QString& CZAK, const char* fault, const QString& refusal, Make make)
+{
+    builder.iResult = 0;
+    builder.cErrorMessage.clear();
+    if (faults.strike(fault)) {
+        builder.iResult = -2;
+        builder.cErrorMessage = refusal;
+        return std::nullopt;
+    }
+    const auto deal = find_deal(gokh, CZAK);
+    if (!deal) {
+        builder.iResult = -1;
+        builder.cErrorMessage = QString{"Zakázka %1 nenalezena"}.arg(CZAK.trimmed());
+        return std::nullopt;
+    }
+    builder.iResult = 1;
+    return make(gokh, *deal);
+}
+
 } // namespace
 
 int XmlObjectManager::_object2xml(const PropertyBag& object)
@@ -476,40 +499,12 @@ Decimal DocumentVat::DPHApprox(Decimal base, Decimal rate)
 
 std::optional<PropertyBag> BrandModuleOrders::_get_order_object(const QString& CZAK)
 {
-    iResult = 0;
-    cErrorMessage.clear();
-    if (faults_.strike("_get_order_object")) {
-        iResult = -2;
-        cErrorMessage = "Objekt zakázky nelze sestavit";
-        return std::nullopt;
-    }
-    const auto deal = find_deal(gokh_, CZAK);
-    if (!deal) {
-        iResult = -1;
-        cErrorMessage = QString{"Zakázka %1 nenalezena"}.arg(CZAK.trimmed());
-        return std::nullopt;
-    }
-    iResult = 1;
-    return deal_case(gokh_, *deal);
+    return built_deal(*this, gokh_, faults_, CZAK, "_get_order_object", "Objekt zakázky nelze sestavit", deal_case);
 }
 
 std::optional<PropertyBag> BrandModuleOrders::_get_order_id(const QString& CZAK)
 {
-    iResult = 0;
-    cErrorMessage.clear();
-    if (faults_.strike("_get_order_id")) {
-        iResult = -2;
-        cErrorMessage = "Identifikace zakázky selhala";
-        return std::nullopt;
-    }
-    const auto deal = find_deal(gokh_, CZAK);
-    if (!deal) {
-        iResult = -1;
-        cErrorMessage = QString{"Zakázka %1 nenalezena"}.arg(CZAK.trimmed());
-        return std::nullopt;
-    }
-    iResult = 1;
-    return deal_identity(gokh_, *deal);
+    return built_deal(*this, gokh_, faults_, CZAK, "_get_order_id", "Identifikace zakázky selhala", deal_identity);
 }
 
 int ShowroomDocuments::_get_invoice_data(qint64 ID_DOkl, std::optional<PropertyBag>& result)

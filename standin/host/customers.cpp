@@ -20,6 +20,16 @@ CustomerRelation relation_of(const TableRow& row)
     return {.R_ID = row["R_ID"].integer(), .ZR_ID = row["ZR_ID"].integer(), .Z_ID = row["Z_ID"].integer()};
 }
 
+/// The relations of that type among those whose `tag` holds `value`.
+std::vector<CustomerRelation> relations_where(const QString& data_root, const char* tag, qint64 value, int type)
+{
+    std::vector<CustomerRelation> found;
+    for (const TableRow& row : table(data_root, table_paths::relations).find_all(tag, value))
+        if (row["R_TYP"].integer() == type)
+            found.push_back(relation_of(row));
+    return found;
+}
+
 std::optional<TableRow> relation_record(const Table& relations, qint64 ZR_ID)
 {
     return relations.find("ZR_ID", ZR_ID);
@@ -172,22 +182,14 @@ std::vector<CustomerRelation> TableCustomerRelations::_get_relat_id(qint64 Z_ID,
 {
     if (faults_.strike("_get_relat_id"))
         return {};
-    std::vector<CustomerRelation> found;
-    for (const TableRow& row : table(data_root_, table_paths::relations).find_all("Z_ID", Z_ID))
-        if (row["R_TYP"].integer() == type)
-            found.push_back(relation_of(row));
-    return found;
+    return relations_where(data_root_, "Z_ID", Z_ID, type);
 }
 
 std::vector<CustomerRelation> TableCustomerRelations::_get_records_by_relat_id(int type, qint64 value)
 {
     if (faults_.strike("_get_records_by_relat_id"))
         return {};
-    std::vector<CustomerRelation> found;
-    for (const TableRow& row : table(data_root_, table_paths::relations).find_all("R_ID", value))
-        if (row["R_TYP"].integer() == type)
-            found.push_back(relation_of(row));
-    return found;
+    return relations_where(data_root_, "R_ID", value, type);
 }
 
 void TableCustomerRelations::_set_relat_id(qint64 Z_ID, int type, qint64 value)
@@ -294,7 +296,6 @@ void CustomerCardWindow::save()
             written.atelspoj.push_back({.zs_typ = type, .zs_spoj = *value});
     }
     write_card(data_root_, written);
-    saved_once_ = true;
     card_ = read_card(data_root_, card_.Z_ID);
     if (saved_)
         saved_(card_.Z_ID);

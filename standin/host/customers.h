@@ -60,16 +60,12 @@ class CustomerCardWindow final : public Window {
 public:
     CustomerCardWindow(Desktop& desktop, QString data_root, CustomerCard card, std::function<void(qint64)> saved);
 
-    /// Whether the user has saved it.
-    bool was_saved() const { return saved_once_; }
-
 private:
     void save();
 
     QString data_root_;
     CustomerCard card_;
     std::function<void(qint64)> saved_;
-    bool saved_once_ = false;
     // The first contact of each kind, as the boxes show them.
     QString phone_;
     QString mobile_;

@@ -6,6 +6,7 @@
 #include "host/business_case_services.h"
 #include "standin/service/service.h"
 #include "tests/businesscase/sample_fixture.h"
+#include "tests/support/loopback.h"
 
 #include <QLineEdit>
 
@@ -17,11 +18,7 @@ class CaseWindowTest : public SampleTest {
 protected:
     CaseWindowTest()
     {
-        Settings settings = Settings::load(installation().settings_file());
-        const QString production = QString{"https://localhost:%1"}.arg(service.production_port());
-        settings.prod_origin = production;
-        settings.test_origin = QString{"https://localhost:%1"}.arg(service.test_port());
-        settings.prod_soap_base_443 = production + "/zur/";
+        const Settings settings = loopback_settings(service, installation());
         station = std::make_unique<Workstation>(*dunel, settings, clock, desktop);
         panel.Parametry->Certificat = sample::certificate;
         panel.Parametry->OrgId = sample::org_id;

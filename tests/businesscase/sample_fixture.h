@@ -11,10 +11,10 @@
 #include "standin/host/tables.h"
 #include "standin/user/simulated_clock.h"
 #include "tests/support/printing.h"
+#include "tests/support/sample_origin.h"
 #include "tests/support/test_user.h"
 #include "workstation/workstation.h"
 
-#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -25,15 +25,14 @@ class SampleTest : public testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        origin = new QTemporaryDir;
         // No test here talks to the service: the port only has to be valid.
-        standin::Installation::create(origin->filePath("sample"), 18643);
+        origin = new SampleOrigin{18643};
     }
     static void TearDownTestSuite() { delete origin; }
 
     SampleTest()
     {
-        copy_folder(origin->filePath("sample"), folder.filePath("sample"));
+        origin->copy_into(folder);
         dunel = std::make_unique<standin::Dunel>(installation(), desktop);
         workstation =
             std::make_unique<Workstation>(*dunel, Settings::load(installation().settings_file()), clock, desktop);
@@ -45,22 +44,7 @@ protected:
     /// A table of the used-car or rental module, beside the installation.
     Table module_table(const QString& path) const { return open_table(join_path(installation().folder(), path)); }
 
-    static void copy_folder(const QString& from, const QString& to)
-    {
-        make_folder(to);
-        QDirIterator entries{from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                             QDirIterator::Subdirectories};
-        while (entries.hasNext()) {
-            const QString entry = entries.next();
-            const QString target = to + entry.mid(from.size());
-            if (entries.fileInfo().isDir())
-                make_folder(target);
-            else
-                QFile::copy(entry, target);
-        }
-    }
-
-    static inline QTemporaryDir* origin = nullptr;
+    static inline SampleOrigin* origin = nullptr;
     standin::SimulatedClock clock{DateTime{2024, 7, 2, 10, 20, 30}};
     Desktop desktop{clock};
     TestUser user;

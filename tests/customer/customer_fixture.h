@@ -12,12 +12,14 @@
 #include "standin/host/tables.h"
 #include "standin/service/samples.h"
 #include "standin/service/service.h"
+#include "tests/support/loopback.h"
 #include "tests/support/printing.h"
+#include "tests/support/sample_origin.h"
 #include "tests/support/test_user.h"
+#include "tests/support/widgets.h"
 #include "workstation/workstation.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,11 +35,7 @@ namespace samples = standin::samples;
 
 class CustomerTest : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        origin = new QTemporaryDir;
-        standin::Installation::create(origin->filePath("sample"), 18643);
-    }
+    static void SetUpTestSuite() { origin = new SampleOrigin{18643}; }
     static void TearDownTestSuite() { delete origin; }
 
     CustomerTest()
@@ -48,33 +46,6 @@ protected:
         panel.endpoints = Endpoints::production(workstation.settings);
         workstation.goZUR = &panel;
         desktop.set_main_screen(dunel.main_screen());
-    }
-
-    static QString copy_of_sample(const QTemporaryDir& folder)
-    {
-        const QString from = origin->filePath("sample");
-        const QString to = folder.filePath("sample");
-        make_folder(to);
-        QDirIterator entries{from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                             QDirIterator::Subdirectories};
-        while (entries.hasNext()) {
-            const QString entry = entries.next();
-            const QString target = to + entry.mid(from.size());
-            if (entries.fileInfo().isDir())
-                make_folder(target);
-            else
-                QFile::copy(entry, target);
-        }
-        return to;
-    }
-
-    /// The installation's settings, pointed at this test's service.
-    Settings settings() const
-    {
-        Settings loaded = Settings::load(installation.settings_file());
-        loaded.prod_origin = QString{"https://localhost:%1"}.arg(service.production_port());
-        loaded.test_origin = QString{"https://localhost:%1"}.arg(service.test_port());
-        return loaded;
     }
 
     Table host_table(const char* path) const { return open_table(join_path(installation.data_root(), path)); }
@@ -100,14 +71,6 @@ protected:
         return service.last("InsertUpdateCustomer").attribute("Zur:CustomerDetailSet", attribute);
     }
 
-    template <typename Widget = QPushButton>
-    static Widget& find(const QWidget& window, const QString& name)
-    {
-        auto* widget = window.findChild<Widget*>(name);
-        if (!widget)
-            throw std::runtime_error{"no widget " + name.toStdString()};
-        return *widget;
-    }
     static bool shows(const QWidget& window, const QString& name) { return find<QWidget>(window, name).isVisible(); }
     static QString text_of(const QWidget& window, const QString& name)
     {
@@ -115,20 +78,16 @@ protected:
             return line->text();
         return find<QLabel>(window, name).text();
     }
-    static void click(const QWidget& window, const QString& button)
-    {
-        QTest::mouseClick(&find<QAbstractButton>(window, button), Qt::LeftButton);
-    }
 
-    static inline QTemporaryDir* origin = nullptr;
+    static inline SampleOrigin* origin = nullptr;
     QTemporaryDir folder;
-    standin::Installation installation{copy_of_sample(folder)};
+    standin::Installation installation{origin->copy_into(folder)};
     standin::SimulatedClock clock{DateTime{2024, 7, 2, 8, 30, 15}};
     Desktop desktop{clock};
     TestUser user;
     standin::Dunel dunel{installation, desktop};
     standin::Service service{installation.pki_folder()};
-    Workstation workstation{dunel, settings(), clock, desktop};
+    Workstation workstation{dunel, loopback_settings(service, installation), clock, desktop};
     Connection panel{dunel.gokh()};
 };
 

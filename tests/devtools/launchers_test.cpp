@@ -5,6 +5,7 @@
 #include "platform/tables/table.h"
 #include "standin/host/dunel.h"
 #include "standin/host/tables.h"
+#include "tests/support/json_lines.h"
 #include "tests/support/printing.h"
 
 #include <QJsonDocument>
@@ -85,15 +86,6 @@ TEST(Launchers, ReadTheCommandLineAsDunelCallDoes)
     EXPECT_THAT(error->what(), HasSubstr("no such option: --headless"));
 }
 
-std::vector<QJsonObject> lines_of(const std::string& output)
-{
-    std::vector<QJsonObject> lines;
-    for (const QByteArray& line : QByteArray::fromStdString(output).split('\n'))
-        if (!line.isEmpty())
-            lines.push_back(QJsonDocument::fromJson(line).object());
-    return lines;
-}
-
 TEST(Launchers, RunInOrderInOneProcessSoThatAMountedPanelServesTheNext)
 {
     const QTemporaryDir folder;
@@ -105,7 +97,7 @@ TEST(Launchers, RunInOrderInOneProcessSoThatAMountedPanelServesTheNext)
     standin::call(request.call, launcher_component(), out);
 
     QStringList seen;
-    for (const QJsonObject& line : lines_of(out.str())) {
+    for (const QJsonObject& line : json_lines(out.str())) {
         if (line.contains("step"))
             seen << "step " + line["step"].toString();
         else if (line.contains("window"))
@@ -134,7 +126,7 @@ TEST(Launchers, RunTheRepairAndTheBuildScriptByHand)
     standin::call(request.call, launcher_component(), out);
 
     QStringList seen;
-    for (const QJsonObject& line : lines_of(out.str())) {
+    for (const QJsonObject& line : json_lines(out.str())) {
         if (line.contains("step"))
             seen << "step " + line["step"].toString() + " " + QJsonDocument{line}.toJson(QJsonDocument::Compact);
         else if (line.contains("window"))

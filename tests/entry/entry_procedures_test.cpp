@@ -19,7 +19,6 @@ protected:
     /// Mounts the host panel, so that every window could open.
     void mount()
     {
-        make_pki();
         ASSERT_TRUE(start(workstation));
         panel_ = host_panel(workstation);
     }

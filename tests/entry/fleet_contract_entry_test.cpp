@@ -1,16 +1,9 @@
 #include "entry/zur.h"
 #include "tests/fleet/fleet_fixture.h"
-
-#include <QAbstractButton>
-#include <QTest>
+#include "tests/support/widgets.h"
 
 namespace zur {
 namespace {
-
-void click(const QWidget& window, const QString& button)
-{
-    QTest::mouseClick(window.findChild<QAbstractButton*>(button), Qt::LeftButton);
-}
 
 /// A mirror of one contract with one model.
 class FleetContractEntry : public FleetTest {

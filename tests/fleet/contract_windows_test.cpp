@@ -1,5 +1,6 @@
 #include "fleet/contract_list_window.h"
 #include "tests/fleet/fleet_fixture.h"
+#include "tests/support/widgets.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -11,20 +12,6 @@ namespace zur {
 namespace {
 
 using testing::ElementsAre;
-
-template <typename Widget = QPushButton>
-Widget& find(const QWidget& window, const QString& name)
-{
-    auto* widget = window.findChild<Widget*>(name);
-    if (!widget)
-        throw std::runtime_error{"no widget " + name.toStdString()};
-    return *widget;
-}
-
-void click(const QWidget& window, const QString& button)
-{
-    QTest::mouseClick(&find<QAbstractButton>(window, button), Qt::LeftButton);
-}
 
 void click_line(const QWidget& window, const QString& grid, int line)
 {

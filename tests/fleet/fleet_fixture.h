@@ -7,10 +7,9 @@
 #include "fleet/fleet_panel.h"
 #include "platform/core/files.h"
 #include "standin/host/tables.h"
-#include "standin/pki/authority.h"
 #include "standin/service/samples.h"
-#include "standin/service/service.h"
 #include "standin/user/simulated_clock.h"
+#include "tests/support/loopback.h"
 #include "tests/support/printing.h"
 #include "tests/support/test_host.h"
 #include "tests/support/test_user.h"
@@ -48,38 +47,16 @@ protected:
 
     ~FleetTest() override { delete panel_; }
 
-    QString make_pki() const
-    {
-        authority.write_certificate(root.filePath("pki/ca.pem"));
-        authority.issue_server(root.filePath("pki/server.pem"));
-        authority.issue_client(root.filePath("store/1.pem"), certificate_name);
-        return root.filePath("pki");
-    }
-
     Settings settings() const
     {
-        const QString production = QString{"https://localhost:%1"}.arg(service.production_port());
-        const QString test = QString{"https://localhost:%1"}.arg(service.test_port());
-        return {.prod_origin = production,
-                .test_origin = test,
-                .soap_host = "zur.example",
-                .prod_soap_base_443 = production + "/zur/",
-                .prod_soap_host_443 = "zur.example:443",
-                .portal_uri = "urn:zur:portal",
-                .certificate_store = root.filePath("store"),
-                .ca_file = root.filePath("pki/ca.pem"),
-                .zur_namespace = "urn:zur",
-                .schema_base = "https://zur.example/xsd/",
-                .ns_common = "urn:zur:common",
-                .ns_offer = "urn:zur:offer",
-                .ns_car = "urn:zur:car",
-                .maker_company_code = "FER",
-                .bid401_org_ids = {"20417"},
-                .test_org_id = "99001",
-                .test_client_id = "FFFF0000FFFF0000FFFF0000FFFF0000",
-                // The host panel's test dealer; the fleet panel takes the test organisation instead.
-                .test_dealer_code = "K9900",
-                .test_certificate = certificate_name};
+        Settings loopback = loopback_settings(service, root);
+        loopback.bid401_org_ids = {"20417"};
+        loopback.test_org_id = "99001";
+        loopback.test_client_id = "FFFF0000FFFF0000FFFF0000FFFF0000";
+        // The host panel's test dealer; the fleet panel takes the test organisation instead.
+        loopback.test_dealer_code = "K9900";
+        loopback.test_certificate = certificate_name;
+        return loopback;
     }
 
     /// A file under the host's folders, on this machine.
@@ -108,8 +85,7 @@ protected:
     }
 
     QTemporaryDir root;
-    standin::Authority authority;
-    standin::Service service{make_pki()};
+    standin::Service service{make_pki(standin::Authority{}, root, "store/1.pem", certificate_name)};
     standin::SimulatedClock clock{DateTime{2024, 7, 2, 8, 30, 15}};
     Desktop desktop{clock};
     TestUser user;

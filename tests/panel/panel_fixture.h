@@ -5,8 +5,7 @@
 
 #include "panel/host_panel.h"
 #include "platform/core/files.h"
-#include "standin/pki/authority.h"
-#include "standin/service/service.h"
+#include "tests/support/loopback.h"
 #include "tests/support/printing.h"
 #include "tests/support/test_host.h"
 #include "tests/support/test_user.h"
@@ -48,14 +47,6 @@ protected:
 
     ~PanelTest() override { delete panel_; }
 
-    QString make_pki() const
-    {
-        authority.write_certificate(root.filePath("pki/ca.pem"));
-        authority.issue_server(root.filePath("pki/server.pem"));
-        issue("1", certificate_name);
-        return root.filePath("pki");
-    }
-
     /// A certificate of the user's store. The store lists its files in the order of their names.
     void issue(const QString& file, const QString& name, const standin::Validity& validity = {}) const
     {
@@ -64,21 +55,13 @@ protected:
 
     Settings settings() const
     {
-        return {.prod_origin = QString{"https://localhost:%1"}.arg(service.production_port()),
-                .test_origin = QString{"https://localhost:%1"}.arg(service.test_port()),
-                .soap_host = "zur.example",
-                .certificate_store = root.filePath("store"),
-                .ca_file = root.filePath("pki/ca.pem"),
-                .zur_namespace = "urn:zur",
-                .schema_base = "https://zur.example/xsd/",
-                .ns_common = "urn:zur:common",
-                .maker_company_code = "FER",
-                .maker_service_login = "servis",
-                .bid401_org_ids = {"30550", "20417"},
-                .test_org_id = "99001",
-                .test_client_id = "FFFF0000FFFF0000FFFF0000FFFF0000",
-                .test_dealer_code = "99001",
-                .test_certificate = certificate_name};
+        Settings loopback = loopback_settings(service, root);
+        loopback.bid401_org_ids = {"30550", "20417"};
+        loopback.test_org_id = "99001";
+        loopback.test_client_id = "FFFF0000FFFF0000FFFF0000FFFF0000";
+        loopback.test_dealer_code = "99001";
+        loopback.test_certificate = certificate_name;
+        return loopback;
     }
 
     /// A file under the host's folders, on this machine.
@@ -141,7 +124,8 @@ protected:
 
     QTemporaryDir root;
     standin::Authority authority;
-    standin::Service service{make_pki()};
+    /// The store lists its files in the order of their names: "1" is the first.
+    standin::Service service{make_pki(authority, root, "store/1.pem", certificate_name)};
     standin::SimulatedClock clock{DateTime{2024, 7, 2, 8, 30, 15}};
     Desktop desktop{clock};
     TestUser user;

@@ -13,6 +13,7 @@
 #include "standin/host/tables.h"
 #include "standin/service/service.h"
 #include "standin/user/simulated_clock.h"
+#include "tests/support/json_lines.h"
 #include "tests/support/printing.h"
 #include "workstation/workstation.h"
 
@@ -285,16 +286,6 @@ TEST_F(SampleInstallation, MainScreenListsTheAgendasAndOffersItsEdge)
 
 // The call command.
 
-/// The JSON objects of the output, one a line.
-std::vector<QJsonObject> lines_of(const std::string& output)
-{
-    std::vector<QJsonObject> lines;
-    for (const QByteArray& line : QByteArray::fromStdString(output).split('\n'))
-        if (!line.isEmpty())
-            lines.push_back(QJsonDocument::fromJson(line).object());
-    return lines;
-}
-
 TEST(CallCommandLine, ReadsStepsAndOptions)
 {
     const CallRequest request = CallRequest::parse(
@@ -359,7 +350,7 @@ TEST_F(SampleInstallation, CallPerformsStepsAndReportsBoxesAndResultTables)
     call(request, component, out);
 
     EXPECT_THAT(started, ElementsAre(sample::user_login));
-    const std::vector<QJsonObject> lines = lines_of(out.str());
+    const std::vector<QJsonObject> lines = json_lines(out.str());
     ASSERT_EQ(lines.size(), 3u) << out.str();
     EXPECT_EQ(lines[0], (QJsonObject{{"box", "Odeslat dotaz?"}}));
     EXPECT_EQ(lines[1], (QJsonObject{{"window", "Ukázka"}}));
@@ -380,7 +371,7 @@ TEST_F(SampleInstallation, CallAnswersTheProbesOfTheEntryProcedures)
     std::ostringstream out;
     call(request, component(), out);
     QStringList answers;
-    for (const QJsonObject& line : lines_of(out.str())) {
+    for (const QJsonObject& line : json_lines(out.str())) {
         EXPECT_FALSE(line.contains("window")) << "a probe opens nothing";
         if (line.contains("step"))
             answers << line["step"].toString() + "=" + (line["rcval"].toBool() ? "true" : "false");

@@ -7,9 +7,9 @@
 #include "platform/tables/table.h"
 #include "standin/host/installation.h"
 #include "tests/support/free_ports.h"
+#include "tests/support/json_lines.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -49,11 +49,9 @@ protected:
         EXPECT_TRUE(dunel.waitForFinished(60000));
         EXPECT_EQ(dunel.exitCode(), 0) << dunel.readAllStandardError().toStdString();
         std::vector<QJsonObject> performed;
-        for (const QByteArray& line : dunel.readAllStandardOutput().split('\n')) {
-            const QJsonObject object = QJsonDocument::fromJson(line).object();
+        for (const QJsonObject& object : json_lines(dunel.readAllStandardOutput()))
             if (object.contains("step"))
                 performed.push_back(object);
-        }
         return performed;
     }
 

@@ -9,10 +9,10 @@
 #include "standin/host/tables.h"
 #include "tests/platform/ui/screen.h"
 #include "tests/support/printing.h"
+#include "tests/support/sample_origin.h"
 #include "tests/support/test_user.h"
 
 #include <QApplication>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,40 +29,18 @@ using testing::ElementsAre;
 
 constexpr int port = 18543;
 
-void copy_folder(const QString& from, const QString& to)
-{
-    make_folder(to);
-    QDirIterator entries{from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories};
-    while (entries.hasNext()) {
-        const QString entry = entries.next();
-        const QString target = to + entry.mid(from.size());
-        if (entries.fileInfo().isDir())
-            make_folder(target);
-        else
-            QFile::copy(entry, target);
-    }
-}
-
 /// A fresh copy of one sample installation for each test, with the host started on it.
 class HostServices : public testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        origin = new QTemporaryDir;
-        Installation::create(origin->filePath("sample"), port);
-    }
+    static void SetUpTestSuite() { origin = new SampleOrigin{port}; }
     static void TearDownTestSuite() { delete origin; }
 
-    HostServices()
-    {
-        copy_folder(origin->filePath("sample"), folder.filePath("sample"));
-        dunel = std::make_unique<Dunel>(Installation{folder.filePath("sample")}, desktop);
-    }
+    HostServices() { dunel = std::make_unique<Dunel>(Installation{origin->copy_into(folder)}, desktop); }
 
     Table table(const QString& path) const { return open_table(join_path(dunel->installation().data_root(), path)); }
     SystemObject& gokh() const { return dunel->gokh(); }
 
-    static QTemporaryDir* origin;
+    static SampleOrigin* origin;
     SimulatedClock clock{DateTime{2024, 7, 2, 8, 30, 0}};
     Desktop desktop{clock};
     TestUser user;
@@ -70,7 +48,7 @@ protected:
     std::unique_ptr<Dunel> dunel;
 };
 
-QTemporaryDir* HostServices::origin = nullptr;
+SampleOrigin* HostServices::origin = nullptr;
 
 void type_into(Window& window, const QString& box, const QString& text)
 {

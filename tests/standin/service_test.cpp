@@ -1,9 +1,9 @@
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 #include "platform/http/client.h"
-#include "standin/pki/authority.h"
 #include "standin/service/samples.h"
 #include "standin/service/service.h"
+#include "tests/support/loopback.h"
 #include "tests/support/printing.h"
 
 #include <QProcess>
@@ -42,15 +42,6 @@ QString soap_request(const QString& content)
 
 class StandinService : public testing::Test {
 protected:
-    QString make_pki() const
-    {
-        const Authority authority;
-        authority.write_certificate(folder.filePath("pki/ca.pem"));
-        authority.issue_server(folder.filePath("pki/server.pem"));
-        authority.issue_client(folder.filePath("client.pem"), "Prodejce Říčky");
-        return folder.filePath("pki");
-    }
-
     HttpRequest request_for(const QString& body, const QString& path = "/zur/cdbservice") const
     {
         return {.url = QString{"https://localhost:%1%2"}.arg(service.production_port()).arg(path),
@@ -78,7 +69,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    Service service{make_pki()};
+    Service service{make_pki(Authority{}, folder, "client.pem", "Prodejce Říčky")};
 };
 
 TEST_F(StandinService, AdmitsOnlyCertificatesOfItsAuthority)

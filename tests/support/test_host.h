@@ -32,11 +32,10 @@ public:
     };
 
     struct Texts final : LanguageManager {
-        void popload(const QString& path) override { loaded << path; }
+        void popload(const QString&) override {}
         /// The key itself when it has no text.
         QString PS(const QString& key) override { return texts.value(key, key); }
 
-        QStringList loaded;
         QMap<QString, QString> texts;
     };
 
@@ -73,7 +72,8 @@ public:
     Workspace& workspace() override { return tables; }
     QString working_folder() const override { return folder; }
     QWidget& main_screen() override { return screen; }
-    QWidget* goAutoDunel() override { return own_panel; }
+    /// No panel of the host's own: the component's panels sit at the right edge of the screen.
+    QWidget* goAutoDunel() override { return nullptr; }
     /// Records what it is asked to list while `has_packet_list`; otherwise there is none.
     std::unique_ptr<ServicePacketList> fep_pakety_016() override;
     std::optional<qint64> goip_skl_id() override { return skl_id; }
@@ -88,7 +88,6 @@ public:
     Workspace tables;
     QString folder;
     QWidget screen;
-    QWidget* own_panel = nullptr;
     bool has_packet_list = false;
     std::vector<PackageListQuery> package_lists;
     /// The showroom's warehouse of `goip`; nothing for a host without it.

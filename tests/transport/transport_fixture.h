@@ -4,9 +4,8 @@
 // host's folders, the archive and the logs lie in a temporary folder.
 
 #include "platform/core/files.h"
-#include "standin/pki/authority.h"
-#include "standin/service/service.h"
 #include "standin/user/simulated_clock.h"
+#include "tests/support/loopback.h"
 #include "tests/support/printing.h"
 #include "tests/support/test_host.h"
 #include "tests/support/test_user.h"
@@ -34,36 +33,11 @@ protected:
         host.system.uzi_jmeno = "Nováková Jana";
     }
 
-    QString make_pki() const
-    {
-        const standin::Authority authority;
-        authority.write_certificate(root.filePath("pki/ca.pem"));
-        authority.issue_server(root.filePath("pki/server.pem"));
-        authority.issue_client(root.filePath("store/dealer.pem"), certificate_name);
-        return root.filePath("pki");
-    }
-
     Settings settings() const
     {
-        const QString production = QString{"https://localhost:%1"}.arg(service.production_port());
-        const QString test = QString{"https://localhost:%1"}.arg(service.test_port());
-        return {.prod_origin = production,
-                .test_origin = test,
-                .soap_host = "zur.example",
-                .prod_soap_base_443 = production + "/zur/",
-                .prod_soap_host_443 = "zur.example:443",
-                .portal_uri = "urn:zur:portal",
-                .override_endpoint = test + "/zur/developer",
-                .certificate_store = root.filePath("store"),
-                .ca_file = root.filePath("pki/ca.pem"),
-                .zur_namespace = "urn:zur",
-                .schema_base = "https://zur.example/xsd/",
-                .ns_common = "urn:zur:common",
-                .ns_offer = "urn:zur:offer",
-                .ns_car = "urn:zur:car",
-                .ns_businesscase = "urn:zur:case",
-                .maker_company_code = "FER",
-                .maker_service_login = "servis"};
+        Settings loopback = loopback_settings(service, root);
+        loopback.override_endpoint = loopback.test_origin + "/zur/developer";
+        return loopback;
     }
 
     Request request(const ServletOperation& operation, const WriteData& data = {}) const
@@ -96,7 +70,7 @@ protected:
     }
 
     QTemporaryDir root;
-    standin::Service service{make_pki()};
+    standin::Service service{make_pki(standin::Authority{}, root, "store/dealer.pem", certificate_name)};
     standin::SimulatedClock clock{DateTime{2024, 7, 2, 8, 30, 15}};
     Desktop desktop{clock};
     TestUser user;

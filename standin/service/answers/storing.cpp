@@ -23,20 +23,23 @@ Response reporting(const Node& main_result, const QString& further_results = {})
     return Response::code(code, code ? main_result["ErrMessage"] : "OK", main_result.to_xml() + further_results);
 }
 
+/// Adds a warning set, numbered after the others.
+void warn(std::vector<Node>& warnings, const char* code, const char* text)
+{
+    warnings.push_back(
+        {"Zur:WarningSet",
+         {{"Number", QString::number(warnings.size() + 1)}, {"WarningCode", code}, {"WarningText", text}}});
+}
+
 /// What the service stores all the same but points out: a customer that can be reached by neither phone nor e-mail.
 std::vector<Node> customer_warnings(const Node& sent)
 {
     std::vector<Node> warnings;
-    const auto warn = [&](const char* code, const char* text) {
-        warnings.push_back(
-            {"Zur:WarningSet",
-             {{"Number", QString::number(warnings.size() + 1)}, {"WarningCode", code}, {"WarningText", text}}});
-    };
     const auto phones = {"PhonePrivat", "PhonePrivat2", "PhoneFirm", "PhoneFirm2", "PhoneMobil", "PhoneMobil2"};
     if (std::ranges::all_of(phones, [&](const char* phone) { return sent[phone].isEmpty(); }))
-        warn("41", "Zákazník nemá telefon");
+        warn(warnings, "41", "Zákazník nemá telefon");
     if (sent["Email"].isEmpty())
-        warn("42", "Zákazník nemá e-mailovou adresu");
+        warn(warnings, "42", "Zákazník nemá e-mailovou adresu");
     return warnings;
 }
 
@@ -66,15 +69,10 @@ Response insert_update_customer(const Call& call)
 std::vector<Node> car_warnings(const Node& sent)
 {
     std::vector<Node> warnings;
-    const auto warn = [&](const char* code, const char* text) {
-        warnings.push_back(
-            {"Zur:WarningSet",
-             {{"Number", QString::number(warnings.size() + 1)}, {"WarningCode", code}, {"WarningText", text}}});
-    };
     if (sent["LicencePlate"].isEmpty())
-        warn("21", "Vůz nemá registrační značku");
+        warn(warnings, "21", "Vůz nemá registrační značku");
     if (sent["TechnicalInspectionExpired"].isEmpty())
-        warn("22", "Chybí datum platnosti technické prohlídky");
+        warn(warnings, "22", "Chybí datum platnosti technické prohlídky");
     return warnings;
 }
 

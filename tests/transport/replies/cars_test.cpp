@@ -1,6 +1,6 @@
-#include "standin/pki/authority.h"
 #include "standin/service/samples.h"
 #include "standin/service/service.h"
+#include "tests/support/loopback.h"
 #include "tests/transport/replies/reply_fixture.h"
 
 #include <QTemporaryDir>
@@ -308,15 +308,6 @@ TEST_F(CarReplies, ASecondPriceDetailShowsNoneOfTheFirstOnesValues)
 /// The replies of the stand-in service, over HTTPS with a client certificate.
 class CarRepliesOfTheService : public ReplyTest {
 protected:
-    QString make_pki() const
-    {
-        const standin::Authority authority;
-        authority.write_certificate(folder.filePath("pki/ca.pem"));
-        authority.issue_server(folder.filePath("pki/server.pem"));
-        authority.issue_client(folder.filePath("client.pem"), "Prodejce");
-        return folder.filePath("pki");
-    }
-
     /// Asks the servlet, and reads its answer as `parse` does.
     Reply ask(ParseMethod parse, const QString& operation, const QString& data)
     {
@@ -349,7 +340,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    standin::Service service{make_pki()};
+    standin::Service service{make_pki(standin::Authority{}, folder, "client.pem", "Prodejce")};
 };
 
 TEST_F(CarRepliesOfTheService, FillEveryFieldOfACar)

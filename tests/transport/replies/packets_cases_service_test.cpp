@@ -1,9 +1,9 @@
 // The replies of the stand-in service, sent over HTTPS and read as the component reads ZUR's.
 
 #include "platform/tables/workspace.h"
-#include "standin/pki/authority.h"
 #include "standin/service/samples.h"
 #include "standin/service/service.h"
+#include "tests/support/loopback.h"
 #include "tests/support/printing.h"
 #include "transport/replies/parse_methods.h"
 #include "transport/request.h"
@@ -63,17 +63,8 @@ protected:
         return values;
     }
 
-    static QString make_pki(const QTemporaryDir& folder)
-    {
-        const standin::Authority authority;
-        authority.write_certificate(folder.filePath("pki/ca.pem"));
-        authority.issue_server(folder.filePath("pki/server.pem"));
-        authority.issue_client(folder.filePath("store/dealer.pem"), "Prodejce Říčky");
-        return folder.filePath("pki");
-    }
-
     QTemporaryDir folder;
-    standin::Service service{make_pki(folder)};
+    standin::Service service{make_pki(standin::Authority{}, folder, "store/dealer.pem", "Prodejce Říčky")};
     HttpClient http{folder.filePath("pki/ca.pem")};
     CertificateStore certificates{folder.filePath("store")};
     Route route{.Server = QString{"https://localhost:%1/zur/cdbservice"}.arg(service.production_port()),

@@ -1,8 +1,8 @@
 // The stand-in service's answers, over HTTPS, fill what the windows show from the reference and SOAP replies.
 
 #include "platform/http/client.h"
-#include "standin/pki/authority.h"
 #include "standin/service/service.h"
+#include "tests/support/loopback.h"
 #include "tests/transport/replies/reply_fixture.h"
 #include "transport/request.h"
 
@@ -22,15 +22,6 @@ const Settings settings{.zur_namespace = "urn:zur",
 
 class ServiceReplies : public ReplyTest {
 protected:
-    QString make_pki() const
-    {
-        const standin::Authority authority;
-        authority.write_certificate(folder.filePath("pki/ca.pem"));
-        authority.issue_server(folder.filePath("pki/server.pem"));
-        authority.issue_client(folder.filePath("client.pem"), "Prodejce Říčky");
-        return folder.filePath("pki");
-    }
-
     /// The reply that the service gives `request`, read by `method`.
     Reply ask(const Request& request, ParseMethod method)
     {
@@ -86,7 +77,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    standin::Service service{make_pki()};
+    standin::Service service{make_pki(standin::Authority{}, folder, "client.pem", "Prodejce Říčky")};
     const RequestContext context{settings, {.OrgId = "20417", .ClientId = "A1"}, {2024, 7, 2, 8, 30, 15}};
 };
 

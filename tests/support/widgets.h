@@ -1,0 +1,30 @@
+#pragma once
+
+// Reaching the controls of a window by their names, as the user would.
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+#include <stdexcept>
+
+namespace zur {
+
+/// The window's control of that type and name; a missing one ends the test.
+template <typename Widget = QPushButton>
+Widget& find(const QWidget& window, const QString& name)
+{
+    auto* widget = window.findChild<Widget*>(name);
+    if (!widget)
+        throw std::runtime_error{"no widget " + name.toStdString()};
+    return *widget;
+}
+
+/// Clicks the button of that name with the mouse.
+inline void click(const QWidget& window, const QString& button)
+{
+    QTest::mouseClick(&find<QAbstractButton>(window, button), Qt::LeftButton);
+}
+
+} // namespace zur

@@ -197,6 +197,14 @@ bool MainScreen::show_agenda(const QString& caption)
     return true;
 }
 
+QString MainScreen::chosen_key() const
+{
+    if (pages_->currentIndex() != 1 || list_->currentRow() < 0)
+        return {};
+    const QTableWidgetItem* item = list_->item(list_->currentRow(), 0);
+    return item ? item->text() : QString{};
+}
+
 void MainScreen::fill_list(const Agenda& agenda)
 {
     const Table table = open_table(join_path(gokh_.cfn_dataroot, agenda.table));

@@ -48,7 +48,64 @@ const std::vector<MenuEntry> procedure_entries{
     {"Výběr konfigurace", "vytvor_frm_cdbgetconfig"},
     {"Převzetí zákazníka ze ZUR", "vytvor_frm_zur_get_z_id"},
     {"Fleetová smlouva", "_get_fleet_smlouva"},
+    {},
+    {"Detail vozidla", "get_car_det"},
+    {"Vyhledání vozidla", "get_car_set"},
+    {"Vozidla na cestě", "get_cars_on_road"},
+    {"Cenový detail vozidla", "get_car_price_detail"},
+    {"Servisní pakety", "get_car_service_packet_set"},
+    {"Detail konfigurace", "get_config_or_commission_detail"},
+    {"Popis vozidla", "get_car_description_set"},
+    {"Servisní smlouvy vozidla", "get_car_orde_info_set"},
+    {"Zavřít výsledky dotazů", "close_usedcursor"},
 };
+
+/// A query method of the host panel, with its arguments as texts; the panel's result pair is its outcome. Nothing
+/// while the host panel is not mounted.
+void add_query(Steps& steps, const QString& name, const QString& arguments, qsizetype count,
+               const std::function<void(zur_info&, const QStringList&)>& run)
+{
+    steps.add(
+        name,
+        [name, count, run](Workstation& workstation, const QStringList& given) {
+            if (given.size() > count)
+                throw Error{errors::invalid_argument,
+                            QString{"%1 takes at most %2 arguments, not %3"}.arg(name).arg(count).arg(given.size())};
+            zur_info* panel = host_panel(workstation);
+            if (!panel)
+                return StepResult{};
+            run(*panel, given);
+            return StepResult{panel->rcval, panel->rcmsg};
+        },
+        arguments);
+}
+
+void add_queries(Steps& steps)
+{
+    const auto text = [](const QStringList& given, qsizetype index) { return given.value(index).trimmed(); };
+    add_query(steps, "get_car_det", "VIN", 1,
+              [text](zur_info& panel, const QStringList& given) { panel.get_car_det(text(given, 0)); });
+    add_query(steps, "get_car_set", "VIN", 1,
+              [text](zur_info& panel, const QStringList& given) { panel.get_car_set(text(given, 0)); });
+    add_query(steps, "get_cars_on_road", {}, 0, [](zur_info& panel, const QStringList&) { panel.get_cars_on_road(); });
+    add_query(steps, "get_car_price_detail", "VIN", 1,
+              [text](zur_info& panel, const QStringList& given) { panel.get_car_price_detail(text(given, 0)); });
+    add_query(steps, "get_car_service_packet_set",
+              "VIN,ModelKey,Fuel,EngineCode,ProdYearFrom,ProdYearTo,ModelYearFrom,ModelYearTo,KDNR,Category", 10,
+              [text](zur_info& panel, const QStringList& given) {
+                  panel.get_car_service_packet_set(
+                      PacketCriteria{text(given, 0), text(given, 1), text(given, 2), text(given, 3), text(given, 4),
+                                     text(given, 5), text(given, 6), text(given, 7), text(given, 8), text(given, 9)});
+              });
+    add_query(
+        steps, "get_config_or_commission_detail", "IDConfiguration", 1,
+        [text](zur_info& panel, const QStringList& given) { panel.get_config_or_commission_detail(text(given, 0)); });
+    add_query(steps, "get_car_description_set", "IDConfiguration", 1,
+              [text](zur_info& panel, const QStringList& given) { panel.get_car_description_set(text(given, 0)); });
+    add_query(steps, "get_car_orde_info_set", "VIN", 1,
+              [text](zur_info& panel, const QStringList& given) { panel.get_car_orde_info_set(text(given, 0)); });
+    add_query(steps, "close_usedcursor", {}, 0, [](zur_info& panel, const QStringList&) { panel.close_usedcursor(); });
+}
 
 /// What the host read after a call, as the status bar tells it.
 QString told(const Value& value)
@@ -135,6 +192,7 @@ Component component()
                 return StepResult{run(workstation, arguments), {}};
             },
             call.arguments);
+    add_queries(zur.steps);
     return zur;
 }
 

@@ -54,7 +54,8 @@ struct Component {
     Steps steps;
 };
 
-/// The component as a host sees it through its entry header: the start, and every call by name (entry/zur.h).
+/// The component as a host sees it through its entry header: the start, every call by name (entry/zur.h), and the
+/// query methods of the host panel, whose result pair is their outcome.
 Component component();
 
 /// How the host's menu asks for the arguments of a call: from the entry's caption, how the arguments are written and
@@ -67,9 +68,9 @@ inline constexpr std::chrono::milliseconds refresh_interval{2000};
 
 /// Joins the component to the host's main screen as the host does: the menu "Události" with the hooks that the
 /// host's agendas call once they have done their work (a customer or a car saved, a deal closed or cancelled, a car
-/// moved), the menu "ZUR" with the entry procedures, and a timer that calls `_refresh` every `refresh_interval`.
-/// An entry asks for its arguments, suggesting the first column of the line chosen in the agenda on show, and tells
-/// in the status bar what the host read after the call.
+/// moved), the menu "ZUR" with the entry procedures and the host panel's queries, and a timer that calls `_refresh`
+/// every `refresh_interval`. An entry asks for its arguments, suggesting the first column of the line chosen in the
+/// agenda on show, and tells in the status bar what the host read after the call.
 void join_menus(MainScreen& screen, Workstation& workstation, const Component& component, AskArguments ask);
 
 } // namespace zur::standin

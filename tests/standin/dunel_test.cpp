@@ -319,10 +319,11 @@ TEST(MainScreen, MenusMakeEveryCallByNameAndATimerTicksRefresh)
     QStringList offered;
     for (const auto& [name, entry] : entries)
         offered << name;
-    QStringList names;
+    QStringList calls;
     for (const HostCall& call : host_calls())
-        names << call.name;
-    EXPECT_THAT(offered, testing::UnorderedElementsAreArray(names));
+        calls << call.name;
+    EXPECT_THAT(zur.steps.names(), testing::IsSupersetOf(calls));
+    EXPECT_THAT(offered, testing::UnorderedElementsAreArray(zur.steps.names()));
 
     // An entry suggests the line chosen in the agenda, and makes the call with what the user wrote.
     ASSERT_TRUE(screen.show_agenda("Servisní zakázky"));

@@ -205,12 +205,17 @@ void join_menus(MainScreen& screen, Workstation& workstation, const Component& c
     ticks->setObjectName("_refresh");
     ticks->setInterval(refresh_interval);
     QObject::connect(ticks, &QTimer::timeout, &screen, [&workstation, &component, ticks] {
-        if (const Step* refresh = component.steps.find("_refresh"))
-            if (const std::optional<Error> error = guarded([&] { (*refresh)(workstation, {}); })) {
-                // Told once: a failing tick would otherwise raise a box every few seconds.
-                ticks->stop();
-                workstation.desktop.message("_refresh: " + error->message, Icon::stop, "Dunel");
-            }
+        const std::optional<Error> error = guarded([&] {
+            if (const Step* refresh = component.steps.find("_refresh"))
+                (*refresh)(workstation, {});
+            if (cdbfleet_info* fleet = fleet_panel(workstation))
+                fleet->_refresh();
+        });
+        if (error) {
+            // Told once: a failing tick would otherwise raise a box every few seconds.
+            ticks->stop();
+            workstation.desktop.message("_refresh: " + error->message, Icon::stop, "Dunel");
+        }
     });
     ticks->start();
 }

@@ -345,10 +345,16 @@ TEST(MainScreen, MenusMakeEveryCallByNameAndATimerTicksRefresh)
     entries.at("vytvor_frm_cdbgetconfig")->trigger();
     EXPECT_EQ(screen.statusBar()->currentMessage(), "vytvor_frm_cdbgetconfig: .F.");
 
-    const auto* ticks = screen.findChild<QTimer*>("_refresh");
+    auto* ticks = screen.findChild<QTimer*>("_refresh");
     ASSERT_TRUE(ticks);
     EXPECT_TRUE(ticks->isActive());
     EXPECT_EQ(ticks->intervalAsDuration(), refresh_interval);
+    // A tick reaches both panels, each of which counts it.
+    ASSERT_TRUE(fleet_panel(workstation));
+    const int host_ticks = host_panel(workstation)->_pocet;
+    QMetaObject::invokeMethod(ticks, "timeout");
+    EXPECT_EQ(host_panel(workstation)->_pocet, host_ticks + 1);
+    EXPECT_EQ(fleet_panel(workstation)->_pocet, 1);
 }
 
 // The call command.

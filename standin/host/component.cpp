@@ -129,7 +129,7 @@ void add_menu(MainScreen& screen, Workstation& workstation, const Component& com
         const Step* step = component.steps.find(entry.call);
         if (!step)
             continue;
-        QAction* action = menu->addAction(entry.caption + '\t' + entry.call);
+        QAction* action = menu->addAction(entry.caption + " (" + entry.call + ')');
         action->setData(entry.call);
         QObject::connect(action, &QAction::triggered, &screen, [&screen, &workstation, &component, ask, entry, step] {
             const QString arguments = component.steps.arguments(entry.call);

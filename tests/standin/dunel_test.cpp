@@ -275,6 +275,13 @@ TEST_F(SampleInstallation, MainScreenListsTheAgendasAndOffersItsEdge)
     EXPECT_EQ(screen.agenda_list().item(0, 0)->text(), "Z1");
     EXPECT_EQ(screen.agenda_list().item(0, 3)->text(), "28.06.2024 15:40:00");
     EXPECT_EQ(screen.agenda_list().item(0, 5)->text(), "8462,00");
+    // The deals of the showroom and of the used-car and rental modules, whose keys the host's deal hooks take.
+    ASSERT_TRUE(screen.show_agenda("Doklady nových vozů"));
+    EXPECT_EQ(screen.agenda_list().item(0, 0)->text(), QString::number(sample::invoice));
+    ASSERT_TRUE(screen.show_agenda("Prodané ojeté vozy"));
+    EXPECT_EQ(screen.agenda_list().item(0, 0)->text(), "B24031");
+    ASSERT_TRUE(screen.show_agenda("Pronájmy"));
+    EXPECT_EQ(screen.agenda_list().item(0, 0)->text(), "P240063");
     EXPECT_FALSE(screen.show_agenda("Mzdy"));
 
     // The host's container sits at the right end of the bottom strip, which has room for panels to its left.
@@ -316,6 +323,12 @@ TEST(MainScreen, MenusMakeEveryCallByNameAndATimerTicksRefresh)
             for (QAction* entry : menu->menu()->actions())
                 if (!entry->data().toString().isEmpty())
                     entries[entry->data().toString()] = entry;
+    if (const QString shots = qEnvironmentVariable("ZUR_SHOTS"); !shots.isEmpty())
+        for (const QAction* menu : screen.menuBar()->actions())
+            if (menu->menu()) {
+                menu->menu()->adjustSize();
+                menu->menu()->grab().save(shots + "/dunel-menu-" + menu->menu()->title().remove('&') + ".png");
+            }
     QStringList offered;
     for (const auto& [name, entry] : entries)
         offered << name;

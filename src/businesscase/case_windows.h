@@ -46,7 +46,7 @@ struct CaseOutcome {
 /// its making raised is raised.
 using CaseWindow = std::function<std::optional<CaseOutcome>(Workstation& workstation, const CaseOrder& order)>;
 
-/// The sender windows of the four families. One that is empty does not exist yet.
+/// The sender windows of the four families. A family left empty sends nothing: each attempt of its codes fails.
 struct CaseWindows {
     CaseWindow _insertbussinescase2;
     CaseWindow _deletebussinescase2;

@@ -96,10 +96,10 @@ HostCall procedure(const QString& name, const QString& arguments, qsizetype coun
 
 /// An entry procedure that leaves its window in the host's variable: the host reads `read` of it, and releases it.
 template <typename Window>
-HostCall by_reference(const QString& name, bool (*run)(Workstation&, HostVariable<Window>&),
+HostCall by_reference(const QString& name, const QString& variable, bool (*run)(Workstation&, HostVariable<Window>&),
                       std::function<Value(const Window&)> read)
 {
-    return {name, "variable", [name, run, read = std::move(read)](Workstation& workstation, const QStringList& given) {
+    return {name, variable, [name, run, read = std::move(read)](Workstation& workstation, const QStringList& given) {
                 expect_at_most(name, given, 1);
                 HostVariable<Window> variable{given.isEmpty() ? Value{} : host_value(given[0]), nullptr};
                 const bool answer = run(workstation, variable);
@@ -192,10 +192,11 @@ std::vector<HostCall> host_calls()
                       return vytvor_frm_cdbcust(workstation, given[0], given[1]);
                   }),
         by_reference<frm_getconfigorcommissionset>(
-            "vytvor_frm_cdbgetconfig", &vytvor_frm_cdbgetconfig,
+            "vytvor_frm_cdbgetconfig", "variable", &vytvor_frm_cdbgetconfig,
             [](const frm_getconfigorcommissionset& window) { return Value{window.IDConfiguration}; }),
         by_reference<_insert_customer_from_zur>(
-            "vytvor_frm_zur_get_z_id", &vytvor_frm_zur_get_z_id,
+            // The ZUR customer id is a text in the host's variable: written in quotes, as host_value reads it.
+            "vytvor_frm_zur_get_z_id", "\"CustId\"", &vytvor_frm_zur_get_z_id,
             [](const _insert_customer_from_zur& window) { return Value{window.Z_ID}; }),
         procedure("_get_fleet_smlouva", "contract", 1,
                   [](Workstation& workstation, const std::vector<Value>& given) {

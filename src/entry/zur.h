@@ -36,7 +36,8 @@ bool start(Workstation& workstation);
 /// mounted.
 bool start_fleet(Workstation& workstation);
 
-/// The mounted host panel; null when there is none.
+/// The mounted host panel, whose hooks, `_refresh` and queries (`get_car_det` and the others) the host calls on it;
+/// null when there is none.
 zur_info* host_panel(const Workstation& workstation);
 
 /// The mounted fleet panel, whose offers, commissions, queries, hooks, `_refresh` and contract choice the host calls

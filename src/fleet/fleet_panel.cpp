@@ -20,8 +20,7 @@ cdbfleet_info::cdbfleet_info(Workstation& workstation)
                  .mount = &Workstation::goZURFleet}},
       lblZUR{label("lblZUR", "ZUR FLEET")},
       Image1{picture(zur_logo(workstation.host).scaledToHeight(22, Qt::SmoothTransformation))},
-      lblPocet{label("lblPocet", "")},
-      queries_{workstation.workspace()}
+      lblPocet{label("lblPocet", "")}
 {
     open_console = [&workstation](int page) { zur::open_console(workstation, page); };
     setObjectName("goZURFleet");
@@ -164,74 +163,6 @@ void cdbfleet_info::get_cars_on_road2()
         UsedCursor.add(answer.UsedCursor);
     if (const auto found = workstation.workspace().find("x_GetCarsOnRoad"))
         found->go_top();
-}
-
-template <typename Query>
-void cdbfleet_info::query(Query&& run)
-{
-    queries_.rcval = rcval;
-    queries_.rcmsg = rcmsg;
-    queries_.ErrorCode = static_cast<int>(ErrorCode);
-    queries_.ErrorMessage = ErrorMessage;
-    queries_.Close_Cursor = Close_Cursor;
-    run(queries_);
-    rcval = queries_.rcval;
-    rcmsg = queries_.rcmsg;
-    ErrorCode = queries_.ErrorCode;
-    ErrorMessage = queries_.ErrorMessage;
-    UsedCursor.add(queries_.used_tables.names());
-}
-
-void cdbfleet_info::get_car_det(const QString& vin)
-{
-    query([&](PanelQueries& state) { panel_queries::get_car_det(workstation, *this, state, vin); });
-}
-
-void cdbfleet_info::get_car_set(const QString& vin)
-{
-    query([&](PanelQueries& state) { panel_queries::get_car_set(workstation, *this, state, vin); });
-}
-
-void cdbfleet_info::get_cars_on_road()
-{
-    query([&](PanelQueries& state) { panel_queries::get_cars_on_road(workstation, *this, state); });
-}
-
-void cdbfleet_info::get_car_price_detail(const QString& vin)
-{
-    query([&](PanelQueries& state) { panel_queries::get_car_price_detail(workstation, *this, state, vin); });
-}
-
-bool cdbfleet_info::get_car_service_packet_set(const std::optional<PacketCriteria>& criteria)
-{
-    bool sent = false;
-    query([&](PanelQueries& state) {
-        sent = panel_queries::get_car_service_packet_set(workstation, *this, state, criteria);
-    });
-    return sent;
-}
-
-void cdbfleet_info::get_config_or_commission_detail(const QString& configuration)
-{
-    query([&](PanelQueries& state) {
-        panel_queries::get_config_or_commission_detail(workstation, *this, state, configuration);
-    });
-}
-
-void cdbfleet_info::get_car_description_set(const QString& configuration)
-{
-    query(
-        [&](PanelQueries& state) { panel_queries::get_car_description_set(workstation, *this, state, configuration); });
-}
-
-void cdbfleet_info::get_car_orde_info_set(const QString& vin)
-{
-    query([&](PanelQueries& state) { panel_queries::get_car_orde_info_set(workstation, *this, state, vin); });
-}
-
-void cdbfleet_info::close_usedcursor()
-{
-    UsedCursor.closdataall();
 }
 
 void cdbfleet_info::get_fleet_smlouva(const Value& contract)

@@ -1,14 +1,13 @@
 #pragma once
 
 // `cdbfleet_info`, the fleet panel `_screen.goZURFleet`: the panel base for establishments of the fleet programme, with
-// its offers and commissions, its queries and the choice of a fleet contract. It has no queue runner of its own: the
-// rows its hooks could not send go again only by the host panel's runner.
+// its offers and commissions, the cars on the road and the choice of a fleet contract. It has no queue runner of its
+// own: the rows its hooks could not send go again only by the host panel's runner.
 
 #include "fleet/contract_detail_window.h"
 #include "fleet/offers.h"
 #include "panel/panel_base.h"
 #include "platform/ui/labels.h"
-#include "queries/panel_queries.h"
 
 namespace zur {
 
@@ -42,20 +41,6 @@ public:
     /// GetCarsOnRoad2: the cars on their way, in `x_GetCarsOnRoad`. In test mode it asks production ZUR, unless the
     /// working folder holds testserver.inf.
     void get_cars_on_road2();
-
-    // The eight queries that the host panel offers too, with the fleet panel's identity.
-
-    void get_car_det(const QString& vin);
-    void get_car_set(const QString& vin);
-    void get_cars_on_road();
-    void get_car_price_detail(const QString& vin);
-    /// False, with -99 "Nepředán parametr vozidla", without criteria.
-    bool get_car_service_packet_set(const std::optional<PacketCriteria>& criteria);
-    void get_config_or_commission_detail(const QString& configuration);
-    void get_car_description_set(const QString& configuration);
-    void get_car_orde_info_set(const QString& vin);
-    /// Closes the tables of `UsedCursor`, which keeps their names.
-    void close_usedcursor();
 
     // The hooks of saved customers and cars and of a car's assignment, the two location senders and the artificial
     // location update are the panel base's. A car's move and the business cases reach ZUR through the host panel
@@ -95,11 +80,6 @@ private:
     RequestContext context() const;
     /// Sends an offer-service request, and takes its outcome.
     Answer send(const Request& request, const QString& table);
-    /// Runs a query of the shared set, and takes its result pair and its tables.
-    template <typename Query>
-    void query(Query&& run);
-
-    PanelQueries queries_;
 };
 
 } // namespace zur

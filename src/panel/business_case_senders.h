@@ -79,8 +79,8 @@ const std::vector<CaseFlow>& case_flows();
 /// The flow of `code` (trimmed); null for a code that is no business case.
 const CaseFlow* find_flow(const QString& code);
 
-/// Sends the business case of the context's row by the flow of its code. Raises when the code's window does not
-/// exist yet.
+/// Sends the business case of the context's row by the flow of its code. Raises when the code's window family is
+/// empty.
 void send_business_case(PanelBase& panel);
 
 } // namespace zur

@@ -33,8 +33,8 @@ public:
     /// Opens the console, on its page 2 when `plPages` is 2.
     void Image1_Click(int plPages = 1);
 
-    /// Opens the administration console on a page. The console's layer sets it; until then the picture opens
-    /// nothing.
+    /// Opens the administration console on a page. The start-up object hands it over (`zur::start` gives it the
+    /// console); without it the picture opens nothing.
     std::function<void(int page)> open_console;
 
     /// Open queue rows found at the last check.

@@ -29,7 +29,8 @@ PanelBase::PanelBase(Workstation& workstation, PanelTraits traits)
       Connection{workstation.gokh()},
       workstation{workstation},
       UsedCursor{workstation.workspace()},
-      traits_{std::move(traits)}
+      traits_{std::move(traits)},
+      queries_{workstation.workspace()}
 {
     setAutoFillBackground(true);
 }
@@ -607,6 +608,74 @@ void PanelBase::_umele_ucl()
     }
     Odeslani_ok = false;
     AddParam.clear();
+}
+
+template <typename Query>
+void PanelBase::query(Query&& run)
+{
+    queries_.rcval = rcval;
+    queries_.rcmsg = rcmsg;
+    queries_.ErrorCode = static_cast<int>(ErrorCode);
+    queries_.ErrorMessage = ErrorMessage;
+    queries_.Close_Cursor = Close_Cursor;
+    run(queries_);
+    rcval = queries_.rcval;
+    rcmsg = queries_.rcmsg;
+    ErrorCode = queries_.ErrorCode;
+    ErrorMessage = queries_.ErrorMessage;
+    UsedCursor.add(queries_.used_tables.names());
+}
+
+void PanelBase::get_car_det(const QString& vin)
+{
+    query([&](PanelQueries& state) { panel_queries::get_car_det(workstation, *this, state, vin); });
+}
+
+void PanelBase::get_car_set(const QString& vin)
+{
+    query([&](PanelQueries& state) { panel_queries::get_car_set(workstation, *this, state, vin); });
+}
+
+void PanelBase::get_cars_on_road()
+{
+    query([&](PanelQueries& state) { panel_queries::get_cars_on_road(workstation, *this, state); });
+}
+
+void PanelBase::get_car_price_detail(const QString& vin)
+{
+    query([&](PanelQueries& state) { panel_queries::get_car_price_detail(workstation, *this, state, vin); });
+}
+
+bool PanelBase::get_car_service_packet_set(const std::optional<PacketCriteria>& criteria)
+{
+    bool sent = false;
+    query([&](PanelQueries& state) {
+        sent = panel_queries::get_car_service_packet_set(workstation, *this, state, criteria);
+    });
+    return sent;
+}
+
+void PanelBase::get_config_or_commission_detail(const QString& configuration)
+{
+    query([&](PanelQueries& state) {
+        panel_queries::get_config_or_commission_detail(workstation, *this, state, configuration);
+    });
+}
+
+void PanelBase::get_car_description_set(const QString& configuration)
+{
+    query(
+        [&](PanelQueries& state) { panel_queries::get_car_description_set(workstation, *this, state, configuration); });
+}
+
+void PanelBase::get_car_orde_info_set(const QString& vin)
+{
+    query([&](PanelQueries& state) { panel_queries::get_car_orde_info_set(workstation, *this, state, vin); });
+}
+
+void PanelBase::close_usedcursor()
+{
+    UsedCursor.closdataall();
 }
 
 } // namespace zur

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the host panel and the fleet panel share: the establishment's settings, the certificate test, the queue rows
-// with their context, and the one way in which a queued row is sent.
+// with their context, the one way in which a queued row is sent, and the queries offered to the host.
 
 #include "businesscase/case_windows.h"
 #include "car/assignment_window.h"
@@ -11,6 +11,7 @@
 #include "helpers/used_cursor.h"
 #include "panel/queue.h"
 #include "platform/core/error.h"
+#include "queries/panel_queries.h"
 #include "workstation/workstation.h"
 
 #include <QWidget>
@@ -89,6 +90,23 @@ public:
     /// The result tables that the panel closes when it goes.
     zur::UsedCursor UsedCursor;
     bool Close_Cursor = true;
+
+    // The eight read-only queries that each panel offers the host, with its own identity; nothing inside the
+    // component calls them. The outcome is in `rcval` and `rcmsg`, the data in the result tables, on their first rows.
+
+    void get_car_det(const QString& vin);
+    void get_car_set(const QString& vin);
+    void get_cars_on_road();
+    /// An empty VIN sends nothing.
+    void get_car_price_detail(const QString& vin);
+    /// False, with -99 "Nepředán parametr vozidla", without criteria.
+    bool get_car_service_packet_set(const std::optional<PacketCriteria>& criteria);
+    void get_config_or_commission_detail(const QString& configuration);
+    void get_car_description_set(const QString& configuration);
+    /// Shows the contracts in their viewer when this call found some.
+    void get_car_orde_info_set(const QString& vin);
+    /// Closes the tables of `UsedCursor`, which keeps their names.
+    void close_usedcursor();
 
     // Housekeeping.
 
@@ -258,6 +276,9 @@ private:
     /// Takes the lock of the context's row and refreshes the context from the row; nothing when it is to be passed
     /// over.
     std::optional<Claim> claim_row();
+    /// Runs a query of the shared set, and takes its result pair and its tables.
+    template <typename Query>
+    void query(Query&& run);
 
     PanelTraits traits_;
     QColor colour_;
@@ -265,6 +286,7 @@ private:
     std::optional<OpenTable> zur_;
     /// The opening that holds the lock of the row being sent. While it lives, the queue is opened through it.
     std::optional<Claim> claim_;
+    PanelQueries queries_;
 };
 
 template <typename Sender>

@@ -84,8 +84,7 @@ Attempt after_failure(Attempt before, qint64 ErrorCode)
 std::vector<ServiceCode> service_codes()
 {
     using namespace case_kinds;
-    // The send methods of the codes are joined in here as they are built. The business-case codes share one sender,
-    // which counts a failed attempt while a code's window does not exist.
+    // The fourteen business-case codes share one sender, driven by their flows (panel/business_case_senders.h).
     const auto customer_update = &PanelBase::edit_cust;
     const auto location_update = &PanelBase::updatecarlocation;
     const auto location_cancel = &PanelBase::cancelupdatecarlocation;

@@ -54,12 +54,12 @@ struct ServiceCode {
     QString label;
     /// The business-case kind whose ordering guard is asked before a send; none for the other codes.
     std::optional<int> kind;
-    /// The panel's send method, which closes or fails the row. Empty while the code has none: a send of such a row
-    /// then counts as a failed attempt.
+    /// The panel's send method, which closes or fails the row. A code without one cannot be sent: an attempt counts as
+    /// failed.
     std::function<void(PanelBase&)> send;
 };
 
-/// Every code that the component writes or sends, with the send methods that exist.
+/// Every code that the component writes or sends, with its send method.
 std::vector<ServiceCode> service_codes();
 
 /// The entry of `code` (trimmed); null when the table has none.

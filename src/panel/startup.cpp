@@ -1,5 +1,6 @@
 #include "panel/startup.h"
 
+#include "console/update_record.h"
 #include "panel/host_panel.h"
 #include "platform/core/files.h"
 
@@ -48,7 +49,7 @@ void addcdb::DO()
 void addcdb::remind_of_reference_data(zur_info& panel) const
 {
     const Date today = workstation_.clock.today();
-    const QString log = join_path(workstation_.gokh().cfn_systemroot, "106\\ZUR\\ZUR_UPG.LOG");
+    const QString log = update_record_path(workstation_.gokh());
     if (!file_exists(log)) {
         write_text_file(log, digits(today));
         return;

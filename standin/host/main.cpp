@@ -14,6 +14,7 @@
 #include "workstation/workstation.h"
 
 #include <QApplication>
+#include <QInputDialog>
 
 #include <iostream>
 
@@ -23,7 +24,7 @@ using namespace zur;
 using namespace zur::standin;
 
 constexpr auto usage = R"(usage: dunel init DIR [--port N]    make a sample installation in an empty folder
-       dunel open DIR                show the host's main screen
+       dunel open DIR                show the host's main screen, the component in its menus
        dunel call DIR [--fast] [--now 2024-07-02T08:30:15] [--shots FOLDER] STEP...
                                      perform hooks, queries and entry procedures: name or name=arg,arg
 )";
@@ -79,6 +80,13 @@ int open(int argc, char* argv[], const QStringList& arguments)
         if (const Step* hook = zur.steps.find("_after_edit_car"))
             desktop.attempt([&] { (*hook)(workstation, {QString::number(V_ID)}); });
     };
+    join_menus(dunel.screen(), workstation, zur,
+               [&dunel](const QString& caption, const QString& arguments, const QString& suggested) {
+                   bool given = false;
+                   const QString written =
+                       QInputDialog::getText(&dunel.screen(), caption, arguments, QLineEdit::Normal, suggested, &given);
+                   return given ? std::optional{written} : std::nullopt;
+               });
     dunel.screen().show();
     return QApplication::exec();
 }

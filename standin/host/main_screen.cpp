@@ -79,6 +79,20 @@ const std::vector<Agenda>& agendas()
         {"Sklad nových vozů",
          "Salon\\SkladSal\\auta.dbf",
          {{"Car_ID", "Číslo"}, {"Ciskar", "VIN"}, {"M_NAZEV", "Model"}, {"comiseyear", "Rok"}, {"VUZ_ID", "Komise"}}},
+        {"Doklady nových vozů",
+         table_paths::showroom_documents,
+         {{"evdo_id", "Doklad ID"},
+          {"Doklad", "Číslo"},
+          {"OPERACE", "Druh"},
+          {"Z_ID", "Zákazník"},
+          {"Datum_vy", "Vystaven"}}},
+        // The used-car and rental modules keep their data beside the data root.
+        {"Prodané ojeté vozy",
+         "..\\Quelvo\\data\\ArchAuta.dbf",
+         {{"A_Smluv", "Smlouva"}, {"a_ciskar", "VIN"}, {"zmajit", "Kupující"}, {"a_DatPro", "Prodáno"}}},
+        {"Pronájmy",
+         "..\\Remintar\\data\\Pujcky.dbf",
+         {{"Acis_sml", "Smlouva"}, {"Acis", "Vůz"}, {"Ridjme1", "Řidič"}, {"KdytoNav", "Vráceno"}}},
     };
     return all;
 }
@@ -195,6 +209,14 @@ bool MainScreen::show_agenda(const QString& caption)
     }
     pages_->setCurrentIndex(1);
     return true;
+}
+
+QString MainScreen::chosen_key() const
+{
+    if (pages_->currentIndex() != 1 || list_->currentRow() < 0)
+        return {};
+    const QTableWidgetItem* item = list_->item(list_->currentRow(), 0);
+    return item ? item->text() : QString{};
 }
 
 void MainScreen::fill_list(const Agenda& agenda)

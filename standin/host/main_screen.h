@@ -33,6 +33,9 @@ public:
     bool show_agenda(const QString& caption);
     /// The list of the agenda last shown.
     const QTableWidget& agenda_list() const { return *list_; }
+    /// The first column of the line chosen in the agenda on show: what a call of the component is most likely about.
+    /// Empty on the home page or without a chosen line.
+    QString chosen_key() const;
 
     /// What a double click on a line of an agenda opens: the caption of the agenda and the id in the line's first
     /// column. The list is read anew afterwards.

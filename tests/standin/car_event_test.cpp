@@ -10,6 +10,7 @@
 #include "tests/standin/end_to_end.h"
 #include "tests/support/printing.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <gmock/gmock.h>
@@ -46,6 +47,26 @@ TEST_F(CarEvent, ASavedCarReachesZurAndTakesItsZurId)
     EXPECT_FALSE(assignment["isOK"].logical());
     EXPECT_EQ(assignment["ErrorCode"].integer(), -96);
     EXPECT_EQ(assignment["ErrorMess"].trimmed(), "Není identifikován držitel");
+}
+
+} // namespace
+} // namespace zur::standin
+
+namespace zur::standin {
+namespace {
+
+TEST_F(CarEvent, TheHostPanelsQueriesAnswerByNameWithTheirResultTables)
+{
+    start_service();
+
+    const QString vin = sample::customers_car.vin;
+    const std::vector<QJsonObject> steps = call("2024-07-02T08:30:15", {"get_car_det=" + vin, "close_usedcursor"});
+    ASSERT_THAT(steps, SizeIs(2));
+    EXPECT_EQ(steps[0]["rcval"].toString(), "0");
+    const QJsonArray detail = steps[0]["tables"]["x_GetCarDetail"].toArray();
+    ASSERT_THAT(detail, SizeIs(1));
+    EXPECT_EQ(detail[0]["VIN"].toString().trimmed(), vin);
+    EXPECT_FALSE(steps[1]["tables"].toObject().contains("x_GetCarDetail")) << "closed by close_usedcursor";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "entry/zur.h"
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 #include "platform/http/certificate_store.h"
@@ -13,6 +14,7 @@
 #include "standin/host/tables.h"
 #include "standin/service/service.h"
 #include "standin/user/simulated_clock.h"
+#include "standin/user/user.h"
 #include "tests/support/json_lines.h"
 #include "tests/support/printing.h"
 #include "workstation/workstation.h"
@@ -22,9 +24,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMenuBar>
 #include <QProcess>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gmock/gmock.h>
 
@@ -271,6 +276,13 @@ TEST_F(SampleInstallation, MainScreenListsTheAgendasAndOffersItsEdge)
     EXPECT_EQ(screen.agenda_list().item(0, 0)->text(), "Z1");
     EXPECT_EQ(screen.agenda_list().item(0, 3)->text(), "28.06.2024 15:40:00");
     EXPECT_EQ(screen.agenda_list().item(0, 5)->text(), "8462,00");
+    // The deals of the showroom and of the used-car and rental modules, whose keys the host's deal hooks take.
+    ASSERT_TRUE(screen.show_agenda("Doklady nových vozů"));
+    EXPECT_EQ(screen.agenda_list().item(0, 0)->text(), QString::number(sample::invoice));
+    ASSERT_TRUE(screen.show_agenda("Prodané ojeté vozy"));
+    EXPECT_EQ(screen.agenda_list().item(0, 0)->text(), "B24031");
+    ASSERT_TRUE(screen.show_agenda("Pronájmy"));
+    EXPECT_EQ(screen.agenda_list().item(0, 0)->text(), "P240063");
     EXPECT_FALSE(screen.show_agenda("Mzdy"));
 
     // The host's container sits at the right end of the bottom strip, which has room for panels to its left.
@@ -282,6 +294,81 @@ TEST_F(SampleInstallation, MainScreenListsTheAgendasAndOffersItsEdge)
     EXPECT_GT(own->mapTo(&screen, QPoint{0, 0}).y(), screen.height() / 2);
     if (!shots.isEmpty())
         screen.grab().save(shots + "/dunel-main-screen.png");
+}
+
+TEST(MainScreen, MenusMakeEveryCallByNameAndATimerTicksRefresh)
+{
+    // An installation of its own: the calls write its queue.
+    const QTemporaryDir folder;
+    const Installation installation = Installation::create(folder.filePath("sample"), port);
+    SimulatedClock clock;
+    Desktop desktop{clock};
+    const User user;
+    Dunel dunel{installation, desktop};
+    Workstation workstation{dunel, Settings::load(installation.settings_file()), clock, desktop};
+    const Component zur = component();
+    zur.start(workstation);
+    ASSERT_TRUE(workstation.goZUR);
+
+    QStringList asked;
+    std::optional<QString> answer;
+    MainScreen& screen = dunel.screen();
+    join_menus(screen, workstation, zur,
+               [&](const QString& caption, const QString& arguments, const QString& suggested) {
+                   asked << caption + " (" + arguments + "): " + suggested;
+                   return answer;
+               });
+    std::map<QString, QAction*> entries;
+    for (const QAction* menu : screen.menuBar()->actions())
+        if (menu->menu())
+            for (QAction* entry : menu->menu()->actions())
+                if (!entry->data().toString().isEmpty())
+                    entries[entry->data().toString()] = entry;
+    if (const QString shots = qEnvironmentVariable("ZUR_SHOTS"); !shots.isEmpty())
+        for (const QAction* menu : screen.menuBar()->actions())
+            if (menu->menu()) {
+                menu->menu()->adjustSize();
+                menu->menu()->grab().save(shots + "/dunel-menu-" + menu->menu()->title().remove('&') + ".png");
+            }
+    QStringList offered;
+    for (const auto& [name, entry] : entries)
+        offered << name;
+    QStringList calls;
+    for (const HostCall& call : host_calls())
+        calls << call.name;
+    EXPECT_THAT(zur.steps.names(), testing::IsSupersetOf(calls));
+    EXPECT_THAT(offered, testing::UnorderedElementsAreArray(zur.steps.names()));
+
+    // An entry suggests the line chosen in the agenda, and makes the call with what the user wrote.
+    ASSERT_TRUE(screen.show_agenda("Servisní zakázky"));
+    screen.findChild<QTableWidget*>()->setCurrentCell(0, 0);
+    answer = sample::order;
+    entries.at("_after_close_order")->trigger();
+    EXPECT_THAT(asked, ElementsAre(QString{"Servisní zakázka uzavřena (CZAK): "} + sample::order));
+    const Table queue = open_table(join_path(installation.data_root(), table_paths::queue));
+    ASSERT_EQ(queue.count(), 1);
+    EXPECT_EQ(queue.row(1)["Sluzba"].trimmed(), "I23");
+    EXPECT_EQ(queue.row(1)["CZAK"].trimmed(), sample::order);
+    EXPECT_EQ(screen.statusBar()->currentMessage(), "_after_close_order: provedeno");
+
+    // Withdrawn, it calls nothing; an entry procedure tells what the host read after it.
+    answer.reset();
+    entries.at("_after_delete_order")->trigger();
+    EXPECT_EQ(queue.count(), 1);
+    answer = "TEST";
+    entries.at("vytvor_frm_cdbgetconfig")->trigger();
+    EXPECT_EQ(screen.statusBar()->currentMessage(), "vytvor_frm_cdbgetconfig: .F.");
+
+    auto* ticks = screen.findChild<QTimer*>("_refresh");
+    ASSERT_TRUE(ticks);
+    EXPECT_TRUE(ticks->isActive());
+    EXPECT_EQ(ticks->intervalAsDuration(), refresh_interval);
+    // A tick reaches both panels, each of which counts it.
+    ASSERT_TRUE(fleet_panel(workstation));
+    const int host_ticks = host_panel(workstation)->_pocet;
+    QMetaObject::invokeMethod(ticks, "timeout");
+    EXPECT_EQ(host_panel(workstation)->_pocet, host_ticks + 1);
+    EXPECT_EQ(fleet_panel(workstation)->_pocet, 1);
 }
 
 // The call command.

@@ -77,6 +77,21 @@ bool CaseSender::take_key(const Value& key, Keys keys)
     return true;
 }
 
+bool CaseSender::open_case(const Value& key, Keys keys, const std::function<bool()>& load)
+{
+    if (!take_key(key, keys))
+        return false;
+    if (!load()) {
+        close_work_table();
+        return false;
+    }
+    Odeslani_OK = false;
+    const Table row = work_table();
+    ZUR_CarID = row["carid"].integer();
+    ZUR_CustID = row["CustId"].integer();
+    return true;
+}
+
 bool CaseSender::load_work_table(const Layout& layout)
 {
     const Table table = workstation.workspace().create(work_alias, layout);
@@ -99,18 +114,10 @@ void CaseSender::close_work_table()
 
 void CaseSender::take_answer(const Answer& answer)
 {
-    if (!answer.asked)
+    if (!take_pair(answer))
         return;
-    rcval = answer.rcval;
-    rcmsg = answer.rcmsg;
-    ErrCode = static_cast<int>(leading_integer(rcval.trimmed()));
-    ErrMessage = rcmsg;
-    if (answer.lnchyba != 0) {
-        rcval = QString::number(answer.lnchyba);
-        ErrCode = static_cast<int>(answer.lnchyba);
-        rcmsg = ErrMessage = answer.lcchyba;
+    if (answer.lnchyba != 0)
         Odeslani_OK = false;
-    }
     _refresh_error();
 }
 
@@ -145,17 +152,17 @@ void CaseSender::panel_line(const QString& code, const QString& line)
     grdnastaverror();
 }
 
-bool CaseSender::known_kind(const QStringList& kinds) const
+bool CaseSender::may_send(const QStringList& kinds)
 {
-    return kinds.contains(TypeOrder.trimmed());
-}
-
-void CaseSender::unknown_kind()
-{
-    ErrCode = -90;
-    ErrMessage = "Neznámý TypOrder";
-    Odeslani_OK = false;
+    if (!kinds.contains(TypeOrder.trimmed())) {
+        ErrCode = -90;
+        ErrMessage = "Neznámý TypOrder";
+    }
+    if (ErrCode == 0)
+        return true;
     _refresh_error();
+    Odeslani_OK = false;
+    return false;
 }
 
 void CaseSender::step(int akce)

@@ -68,6 +68,9 @@ protected:
     /// is not to start: a key of the wrong kind says nothing, a missing payload is -96 "Nejsou vyplněny parametry".
     bool take_key(const Value& key, Keys keys);
 
+    /// The start of a window that sends from `c_IBC`: takes the key, makes the work table with `load`, and reads the
+    /// case's car and customer ids from it. False, with the work table closed, when the window is not to start.
+    bool open_case(const Value& key, Keys keys, const std::function<bool()>& load);
     /// Makes `c_IBC` of `layout` and loads the payload's row into it; false when the payload is no one-row document.
     bool load_work_table(const Layout& layout);
     Table work_table() const;
@@ -83,10 +86,9 @@ protected:
     /// Adds a line under `code` to the error panel and brings it into view.
     void panel_line(const QString& code, const QString& line);
 
-    /// The kinds that the window sends.
-    bool known_kind(const QStringList& kinds) const;
-    /// Sets -90 "Neznámý TypOrder".
-    void unknown_kind();
+    /// The send step's first test: the deal kind is one of `kinds` the window sends (else -90 "Neznámý TypOrder"), and
+    /// no local error stands. False, with the error shown and `Odeslani_OK` false, when nothing may be sent.
+    bool may_send(const QStringList& kinds);
     /// The frame's step: sends, then hides in batch mode and closes the work table.
     void step(int akce) override;
     virtual void send() = 0;

@@ -54,16 +54,8 @@ void _insertbussinescase2::say(const QString& text, Icon icon, Duration timeout)
 
 Start _insertbussinescase2::begin(const Value& key)
 {
-    if (!take_key(key, Keys::order_number))
+    if (!open_case(key, Keys::order_number, [this] { return vytvorobjekt(); }))
         return Start::refused();
-    if (!vytvorobjekt()) {
-        close_work_table();
-        return Start::refused();
-    }
-    Odeslani_OK = false;
-    const Table row = work_table();
-    ZUR_CarID = row["carid"].integer();
-    ZUR_CustID = row["CustId"].integer();
     return Start::work(1, 500ms);
 }
 
@@ -160,13 +152,8 @@ bool _insertbussinescase2::nactiobjektvozu()
 
 void _insertbussinescase2::cmdInsertBussinesCase()
 {
-    if (!known_kind(version_2_kinds))
-        return unknown_kind();
-    if (ErrCode != 0) {
-        _refresh_error();
-        Odeslani_OK = false;
+    if (!may_send(version_2_kinds))
         return;
-    }
     if (!obj_xml || !oZakaznik || !workstation.workspace().is_open("c_IBC")) {
         ErrCode = -98;
         ErrMessage = "Chyba načtení objektu IBC";
@@ -210,8 +197,7 @@ void _insertbussinescase2::cmdInsertBussinesCase()
         sections.car = CaseCar{ZUR_CarID, VIN, oVozidlo};
 
     Request request;
-    const RequestContext context{workstation.settings, identity, workstation.clock.now()};
-    if (const std::optional<Error> error = guarded([&] { request = insert_business_case2(context, sections); })) {
+    if (const std::optional<Error> error = guarded([&] { request = insert_business_case2(context(), sections); })) {
         ErrCode = -98;
         ErrMessage = "Chyba načtení objektu IBC";
         Odeslani_OK = false;

@@ -170,34 +170,24 @@ _deletebussinescase2::_deletebussinescase2(Workstation& workstation, const Conne
 
 Start _deletebussinescase2::begin(const Value& key)
 {
-    if (!take_key(key, Keys::order_number))
-        return Start::refused();
-    if (!load_work_table(deletion2_layout)) {
+    const auto load = [this] {
+        if (load_work_table(deletion2_layout))
+            return true;
         ErrCode = -91;
         ErrMessage = "error XML to Cursor";
-        close_work_table();
+        return false;
+    };
+    if (!open_case(key, Keys::order_number, load))
         return Start::refused();
-    }
-    Odeslani_OK = false;
-    const Table row = work_table();
-    ZUR_CarID = row["carid"].integer();
-    ZUR_CustID = row["CustId"].integer();
-    VIN = row["vin"].trimmed();
+    VIN = work_table()["vin"].trimmed();
     return Start::work(1, 500ms);
 }
 
 void _deletebussinescase2::cmdDeleteBussinesCase()
 {
-    if (!known_kind(version_2_kinds))
-        return unknown_kind();
-    if (ErrCode != 0) {
-        _refresh_error();
-        Odeslani_OK = false;
+    if (!may_send(version_2_kinds))
         return;
-    }
-    const Answer answer = call(delete_business_case2({workstation.settings, identity, workstation.clock.now()},
-                                                     work_table().record(), TypeOrder, CZAK, ZUR_BCI),
-                               {});
+    const Answer answer = call(delete_business_case2(context(), work_table().record(), TypeOrder, CZAK, ZUR_BCI), {});
     take_answer(answer);
     judge(answer, "x_DelBusCase2", {}, &*send_button_);
 }
@@ -222,16 +212,8 @@ _insertbussinescase::_insertbussinescase(Workstation& workstation, const Connect
 /// The key of an order is its number, that of any other deal a document id.
 Start _insertbussinescase::begin(const Value& key)
 {
-    if (!take_key(key, Keys::by_deal))
+    if (!open_case(key, Keys::by_deal, [this] { return vytvorobjekt(); }))
         return Start::refused();
-    if (!vytvorobjekt()) {
-        close_work_table();
-        return Start::refused();
-    }
-    Odeslani_OK = false;
-    const Table row = work_table();
-    ZUR_CarID = row["carid"].integer();
-    ZUR_CustID = row["CustId"].integer();
     if ((ZUR_CarID != 0 || !VIN.isEmpty()) && ZUR_CustID != 0)
         return Start::work(1, 500ms);
     // The second check replaces the first.
@@ -284,13 +266,8 @@ bool _insertbussinescase::nactiobjektvozu()
 
 void _insertbussinescase::cmdInsertBussinesCase()
 {
-    if (!known_kind(version_1_kinds))
-        return unknown_kind();
-    if (ErrCode != 0) {
-        _refresh_error();
-        Odeslani_OK = false;
+    if (!may_send(version_1_kinds))
         return;
-    }
     const Table row = work_table();
     if (!row["DateExpiry"].date().isValid())
         row.update({{"DateExpiry", workstation.clock.today()}});
@@ -301,9 +278,7 @@ void _insertbussinescase::cmdInsertBussinesCase()
         row.update({{"PayerId", 0}});
 
     const QString p_korvel = workstation.goZUR ? workstation.goZUR->Parametry->p_korvel : QString{};
-    const Answer answer = call(insert_business_case({workstation.settings, identity, workstation.clock.now()},
-                                                    row.record(), TypeOrder, agreements, p_korvel),
-                               {});
+    const Answer answer = call(insert_business_case(context(), row.record(), TypeOrder, agreements, p_korvel), {});
     take_answer(answer);
     judge(answer, "x_InsBusCase", "OrderId", &*send_button_);
 }
@@ -326,17 +301,9 @@ _deletebussinescase::_deletebussinescase(Workstation& workstation, const Connect
 
 Start _deletebussinescase::begin(const Value& key)
 {
-    if (!take_key(key, Keys::by_deal))
+    if (!open_case(key, Keys::by_deal, [this] { return load_work_table(deletion1_layout); }))
         return Start::refused();
-    if (!load_work_table(deletion1_layout)) {
-        close_work_table();
-        return Start::refused();
-    }
-    Odeslani_OK = false;
-    const Table row = work_table();
-    ZUR_CarID = row["carid"].integer();
-    ZUR_CustID = row["CustId"].integer();
-    VIN = row["vin"].trimmed();
+    VIN = work_table()["vin"].trimmed();
     if (ZUR_CarID != 0 || !VIN.isEmpty())
         return Start::work(1, 500ms);
     // An attempt that counts: a deletion that can never be sent must reach the attempt limit, not block its order.
@@ -347,15 +314,9 @@ Start _deletebussinescase::begin(const Value& key)
 
 void _deletebussinescase::cmdDeleteBussinesCase()
 {
-    if (!known_kind(version_1_kinds))
-        return unknown_kind();
-    if (ErrCode != 0) {
-        _refresh_error();
-        Odeslani_OK = false;
+    if (!may_send(version_1_kinds))
         return;
-    }
-    const Answer answer = call(delete_business_case({workstation.settings, identity, workstation.clock.now()},
-                                                    work_table().record(), TypeOrder),
+    const Answer answer = call(delete_business_case(context(), work_table().record(), TypeOrder),
                                {._odesilat = reports_this_attempt(workstation)});
     take_answer(answer);
     judge(answer, "x_DelBusCase", {}, &*send_button_);
@@ -390,15 +351,9 @@ Start _deletebussinescase_2x::begin(const Value&)
 
 void _deletebussinescase_2x::cmdDeleteBussinesCase()
 {
-    if (!known_kind(version_2_kinds))
-        return unknown_kind();
-    if (ErrCode != 0) {
-        _refresh_error();
-        Odeslani_OK = false;
+    if (!may_send(version_2_kinds))
         return;
-    }
-    const Answer answer =
-        call(delete_business_case_by_id({workstation.settings, identity, workstation.clock.now()}, XML, TypeOrder), {});
+    const Answer answer = call(delete_business_case_by_id(context(), XML, TypeOrder), {});
     take_answer(answer);
     if (judge(answer, "x_DelBusCase2", {}, &*send_button_))
         ZUR_BCI = Decimal::leading(XML.trimmed()).to_integer();

@@ -1,6 +1,5 @@
 #include "businesscase/business_case.h"
 
-#include "platform/core/text.h"
 #include "platform/tables/row_document.h"
 
 namespace zur {

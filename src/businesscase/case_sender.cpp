@@ -1,7 +1,6 @@
 #include "businesscase/case_sender.h"
 
 #include "businesscase/business_case.h"
-#include "platform/core/decimal.h"
 #include "platform/tables/row_document.h"
 
 namespace zur {

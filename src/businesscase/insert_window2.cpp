@@ -2,8 +2,6 @@
 
 #include "businesscase/business_case.h"
 #include "host/business_case_services.h"
-#include "platform/core/decimal.h"
-#include "platform/core/text.h"
 #include "platform/ui/boxes.h"
 
 namespace zur {

@@ -44,7 +44,7 @@ Value shown(const Value& value)
 }
 
 /// The value that ZUR holds for a copy button; none before ZUR's car set has been read.
-std::optional<Value> zur_value(const CopyKey& copy, const ZurCar& zur)
+std::optional<Value> offered_value(const CopyKey& copy, const ZurCar& zur)
 {
     const std::optional<Record>& row = copy.from_detail ? zur.detail : zur.set;
     if (!row || !zur.set)
@@ -91,7 +91,7 @@ const std::vector<CopyKey>& copy_keys()
 std::optional<bool> offers_copy(const CopyKey& copy, const Record& host_car, const ZurCar& zur,
                                 const QString& vin_prefix)
 {
-    const std::optional<Value> offered = zur_value(copy, zur);
+    const std::optional<Value> offered = offered_value(copy, zur);
     if (!offered)
         return std::nullopt;
     const Value& value = *offered;
@@ -110,7 +110,7 @@ std::optional<bool> offers_copy(const CopyKey& copy, const Record& host_car, con
 
 Record copied_fields(const CopyKey& copy, const ZurCar& zur, const QString& vin_prefix)
 {
-    const std::optional<Value> offered = zur_value(copy, zur);
+    const std::optional<Value> offered = offered_value(copy, zur);
     if (!offered)
         return {};
     const Value& value = *offered;

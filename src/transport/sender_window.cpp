@@ -2,7 +2,6 @@
 
 #include "helpers/logos.h"
 #include "platform/core/decimal.h"
-#include "platform/ui/look.h"
 
 namespace zur {
 

@@ -64,6 +64,21 @@ Collection bill_of(const Value& price, const Value& rate, const QString& invoice
     return {bill};
 }
 
+/// The one document line of a module's case: one piece, with its one invoice reference.
+PropertyBag one_piece(Collection bill, const QString& id, const QString& type, const QString& text)
+{
+    PropertyBag line;
+    line.set("DocumentBillRef", std::move(bill));
+    line.set("ID", id);
+    line.set("Number", "");
+    line.set("Type", type);
+    line.set("Text", text);
+    line.set("CostCenterType", "");
+    line.set("ExpeditionUnitsCount", 1);
+    line.set("ExpeditionUnitType", "kus");
+    return line;
+}
+
 PropertyBag related_case(const QString& CZAK)
 {
     PropertyBag item;
@@ -115,8 +130,8 @@ void zib_zur2_016::close_all()
     workspace_.show_deleted(false);
 }
 
-bool zib_zur2_016::otevrisoubory(const QString& folder, const QString& module, std::initializer_list<const char*> files,
-                                 const QString& extension)
+bool zib_zur2_016::open_module(const QString& folder, const QString& module, std::initializer_list<const char*> files,
+                               const QString& extension)
 {
     if (folder == not_found_folder) {
         iResult = -98;
@@ -136,14 +151,13 @@ bool zib_zur2_016::otevrisoubory(const QString& folder, const QString& module, s
 
 bool zib_zur2_016::otevrisouborybaz()
 {
-    return otevrisoubory(PcDataBaz, "Ojeté vozy",
-                         {"Auta", "Techpo", "ArchAuta", "ArchTech", "Pohled", "Pohledf2", "Naklady", "ArchNakl"},
-                         ".dbf");
+    return open_module(PcDataBaz, "Ojeté vozy",
+                       {"Auta", "Techpo", "ArchAuta", "ArchTech", "Pohled", "Pohledf2", "Naklady", "ArchNakl"}, ".dbf");
 }
 
 bool zib_zur2_016::otevrisouborypuj()
 {
-    return otevrisoubory(PcDataPuj, "Půjčovna", {"Auta", "Pujcky", "Memory", "Pohled"}, ".DBF");
+    return open_module(PcDataPuj, "Půjčovna", {"Auta", "Pujcky", "Memory", "Pohled"}, ".DBF");
 }
 
 std::optional<PropertyBag> zib_zur2_016::build(bool (zib_zur2_016::*open)(),
@@ -290,16 +304,9 @@ std::optional<PropertyBag> zib_zur2_016::_get_usedcar_object(const QString& key)
             }
         }
 
-        PropertyBag line;
-        line.set("DocumentBillRef", bill_of(A["a_cenapr"], A["Saz_DPH"], QString::number(invoice_id)));
-        line.set("ID", A["H_Zaka"].trimmed() + "B");
-        line.set("Number", "");
-        line.set("Type", "U");
-        line.set("Text", "Ojetý automobil");
-        line.set("CostCenterType", "");
-        line.set("ExpeditionUnitsCount", 1);
-        line.set("ExpeditionUnitType", "kus");
-        bag.set("DocumentRecords", Collection{line});
+        bag.set("DocumentRecords",
+                Collection{one_piece(bill_of(A["a_cenapr"], A["Saz_DPH"], QString::number(invoice_id)),
+                                     A["H_Zaka"].trimmed() + "B", "U", "Ojetý automobil")});
 
         return bag;
     });
@@ -475,15 +482,8 @@ std::optional<PropertyBag> zib_zur2_016::_get_rentcar_object(const QString& key)
         rent.set("DriverLicNum", C["RPJMEN1"].trimmed());
         rent.set("PlannedOrder", C["JAKBYLO"].trimmed() == "R" ? "1" : "0");
 
-        PropertyBag line;
-        line.set("DocumentBillRef", bill_of(I["H_Z_DPH1"], I["Saz_DPH"], invoice_id));
-        line.set("ID", QString::number(host_car != 0 ? host_car : record) + "P");
-        line.set("Number", "");
-        line.set("Type", "R");
-        line.set("Text", "Zápůjčka vozidla");
-        line.set("CostCenterType", "");
-        line.set("ExpeditionUnitsCount", 1);
-        line.set("ExpeditionUnitType", "kus");
+        PropertyBag line = one_piece(bill_of(I["H_Z_DPH1"], I["Saz_DPH"], invoice_id),
+                                     QString::number(host_car != 0 ? host_car : record) + "P", "R", "Zápůjčka vozidla");
         line.set("RentCar", rent);
         bag.set("DocumentRecords", Collection{line});
 

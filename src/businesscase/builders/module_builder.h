@@ -47,8 +47,8 @@ private:
     bool otevrisoubor(const QString& file, const QString& alias);
     /// Opens the `files` of a module's `folder` under their names; false with the reason set when the folder was not
     /// found ("Nejsou nalezena data " and `module`) or a file does not open.
-    bool otevrisoubory(const QString& folder, const QString& module, std::initializer_list<const char*> files,
-                       const QString& extension);
+    bool open_module(const QString& folder, const QString& module, std::initializer_list<const char*> files,
+                     const QString& extension);
     /// Opens the used-car module's tables.
     bool otevrisouborybaz();
     /// Opens the rental module's tables.

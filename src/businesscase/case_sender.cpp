@@ -120,14 +120,22 @@ void CaseSender::take_answer(const Answer& answer)
     _refresh_error();
 }
 
-bool CaseSender::judge(const Answer& answer, const QString& table, const QString& new_id, QAbstractButton* send)
+std::optional<Record> CaseSender::first_row(const Answer& answer, const QString& table) const
 {
-    // Only what this reply brought decides: a result table that an earlier call left open is another case's.
     if (!answer.made(table))
-        return false;
+        return std::nullopt;
     const Table results = workstation.workspace().table(table);
     results.go_top();
-    const CaseVerdict verdict = case_verdict(results.record(), new_id);
+    return results.record();
+}
+
+bool CaseSender::judge(const Answer& answer, const QString& table, const QString& new_id, QAbstractButton* send)
+{
+    // Only what this reply brought decides.
+    const std::optional<Record> first = first_row(answer, table);
+    if (!first)
+        return false;
+    const CaseVerdict verdict = case_verdict(*first, new_id);
     if (verdict.refused) {
         ErrCode = verdict.ErrCode;
         ErrMessage = verdict.ErrMessage;

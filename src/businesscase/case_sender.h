@@ -79,6 +79,9 @@ protected:
     /// The transport's result pair of a call as every case window takes it: ZUR's return code and message, unless the
     /// transport failed, whose number and text then win. A call that was not asked leaves everything as it stands.
     void take_answer(const Answer& answer);
+    /// The first row of the result table `table` when this call made it: one that an earlier call left open is another
+    /// case's.
+    std::optional<Record> first_row(const Answer& answer, const QString& table) const;
     /// Judges the first row of `table` when this call made it: a refusal fills the error panel; an acceptance shows
     /// "OK", sets `Odeslani_OK` and disables `send`. Without the table the call failed with what `take_answer` set.
     /// True for an acceptance.

@@ -207,19 +207,17 @@ void _insertbussinescase2::cmdInsertBussinesCase()
     take_answer(answer);
     if (!judge(answer, "x_InsBusCase2", "BCI", &*send_button_))
         return;
-    const Table results = workstation.workspace().table("x_InsBusCase2");
-    results.go_top();
-    ZUR_BCI = results["BCI"].integer();
+    ZUR_BCI = (*first_row(answer, "x_InsBusCase2"))["BCI"].integer();
     update_custid(answer);
     update_carid(answer);
 }
 
 void _insertbussinescase2::update_custid(const Answer& answer)
 {
-    if (!answer.made("x_InsUpdCus"))
+    const std::optional<Record> first = first_row(answer, "x_InsUpdCus");
+    if (!first)
         return;
-    const Table results = workstation.workspace().table("x_InsUpdCus");
-    results.go_top();
+    const Record& results = *first;
     const qint64 code = results["ErrCode"].integer();
     const qint64 id = results["CustId"].integer();
     if (id == 0 || (code != 0 && code != -1)) {
@@ -252,10 +250,10 @@ void _insertbussinescase2::update_custid(const Answer& answer)
 
 void _insertbussinescase2::update_carid(const Answer& answer)
 {
-    if (!answer.made("x_InsUpdCar"))
+    const std::optional<Record> first = first_row(answer, "x_InsUpdCar");
+    if (!first)
         return;
-    const Table results = workstation.workspace().table("x_InsUpdCar");
-    results.go_top();
+    const Record& results = *first;
     const qint64 code = results["ErrCode"].integer();
     const QString message = results["ErrMessage"].trimmed();
     if (code != 0 && !message.isEmpty())

@@ -10,11 +10,11 @@
 #include "standin/host/sample.h"
 #include "standin/host/tables.h"
 #include "standin/user/simulated_clock.h"
+#include "tests/support/copy_folder.h"
 #include "tests/support/printing.h"
 #include "tests/support/test_user.h"
 #include "workstation/workstation.h"
 
-#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -44,21 +44,6 @@ protected:
     Table table(const QString& path) const { return open_table(join_path(installation().data_root(), path)); }
     /// A table of the used-car or rental module, beside the installation.
     Table module_table(const QString& path) const { return open_table(join_path(installation().folder(), path)); }
-
-    static void copy_folder(const QString& from, const QString& to)
-    {
-        make_folder(to);
-        QDirIterator entries{from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                             QDirIterator::Subdirectories};
-        while (entries.hasNext()) {
-            const QString entry = entries.next();
-            const QString target = to + entry.mid(from.size());
-            if (entries.fileInfo().isDir())
-                make_folder(target);
-            else
-                QFile::copy(entry, target);
-        }
-    }
 
     static inline QTemporaryDir* origin = nullptr;
     standin::SimulatedClock clock{DateTime{2024, 7, 2, 10, 20, 30}};

@@ -12,12 +12,12 @@
 #include "standin/host/tables.h"
 #include "standin/service/samples.h"
 #include "standin/service/service.h"
+#include "tests/support/copy_folder.h"
 #include "tests/support/printing.h"
 #include "tests/support/test_user.h"
 #include "workstation/workstation.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,19 +52,8 @@ protected:
 
     static QString copy_of_sample(const QTemporaryDir& folder)
     {
-        const QString from = origin->filePath("sample");
         const QString to = folder.filePath("sample");
-        make_folder(to);
-        QDirIterator entries{from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                             QDirIterator::Subdirectories};
-        while (entries.hasNext()) {
-            const QString entry = entries.next();
-            const QString target = to + entry.mid(from.size());
-            if (entries.fileInfo().isDir())
-                make_folder(target);
-            else
-                QFile::copy(entry, target);
-        }
+        copy_folder(origin->filePath("sample"), to);
         return to;
     }
 

@@ -21,6 +21,8 @@
 #include "host/property_bag.h"
 #include "platform/tables/table.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace zur {
@@ -32,6 +34,10 @@ inline constexpr auto order = "3";
 inline constexpr auto usedcar = "11";
 inline constexpr auto counter_sale = "12";
 inline constexpr auto rental = "13";
+
+/// The kinds that the windows of interface version 1 send, and those of version 2.
+inline const QStringList version_1{newcar, order};
+inline const QStringList version_2{newcar, order, usedcar, counter_sale, rental};
 } // namespace deal_kinds
 
 /// The bases of the local order ids of the deals that have no host id of their own: a new car adds its stock id, a

@@ -1,26 +1,14 @@
 #include "businesscase/insert_window2.h"
 
 #include "businesscase/business_case.h"
+#include "customer/host_card.h"
 #include "host/business_case_services.h"
 #include "platform/ui/boxes.h"
 
 namespace zur {
-namespace {
 
 using namespace std::chrono_literals;
 using namespace deal_kinds;
-
-const QStringList version_2_kinds{newcar, order, usedcar, counter_sale, rental};
-
-template <typename T>
-T quietly(const std::function<T()>& call)
-{
-    T result{};
-    guarded([&] { result = call(); });
-    return result;
-}
-
-} // namespace
 
 std::unique_ptr<_insertbussinescase2> _insertbussinescase2::create(Workstation& workstation)
 {
@@ -150,7 +138,7 @@ bool _insertbussinescase2::nactiobjektvozu()
 
 void _insertbussinescase2::cmdInsertBussinesCase()
 {
-    if (!may_send(version_2_kinds))
+    if (!may_send(version_2))
         return;
     if (!obj_xml || !oZakaznik || !workstation.workspace().is_open("c_IBC")) {
         ErrCode = -98;

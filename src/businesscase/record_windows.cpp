@@ -12,9 +12,6 @@ namespace {
 using namespace std::chrono_literals;
 using namespace deal_kinds;
 
-const QStringList version_1_kinds{newcar, order};
-const QStringList version_2_kinds{newcar, order, usedcar, counter_sale, rental};
-
 LayoutItem key_boxes(QString& CZAK, QString& VIN, qint64& ZUR_CarID, const LayoutItems& more = {})
 {
     LayoutItems items{
@@ -59,7 +56,7 @@ Start _deletebussinescase2::begin(const Value& key)
 
 void _deletebussinescase2::cmdDeleteBussinesCase()
 {
-    if (!may_send(version_2_kinds))
+    if (!may_send(version_2))
         return;
     const Answer answer = call(delete_business_case2(context(), work_table().record(), TypeOrder, CZAK, ZUR_BCI), {});
     take_answer(answer);
@@ -140,7 +137,7 @@ bool _insertbussinescase::nactiobjektvozu()
 
 void _insertbussinescase::cmdInsertBussinesCase()
 {
-    if (!may_send(version_1_kinds))
+    if (!may_send(version_1))
         return;
     const Table row = work_table();
     if (!row["DateExpiry"].date().isValid())
@@ -188,7 +185,7 @@ Start _deletebussinescase::begin(const Value& key)
 
 void _deletebussinescase::cmdDeleteBussinesCase()
 {
-    if (!may_send(version_1_kinds))
+    if (!may_send(version_1))
         return;
     const Answer answer = call(delete_business_case(context(), work_table().record(), TypeOrder),
                                {._odesilat = reports_this_attempt(workstation)});
@@ -225,7 +222,7 @@ Start _deletebussinescase_2x::begin(const Value&)
 
 void _deletebussinescase_2x::cmdDeleteBussinesCase()
 {
-    if (!may_send(version_2_kinds))
+    if (!may_send(version_2))
         return;
     const Answer answer = call(delete_business_case_by_id(context(), XML, TypeOrder), {});
     take_answer(answer);

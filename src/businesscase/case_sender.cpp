@@ -131,6 +131,7 @@ std::optional<Record> CaseSender::first_row(const Answer& answer, const QString&
 
 bool CaseSender::judge(const Answer& answer, const QString& table, const QString& new_id, QAbstractButton* send)
 {
+    take_answer(answer);
     // Only what this reply brought decides.
     const std::optional<Record> first = first_row(answer, table);
     if (!first)

@@ -76,15 +76,14 @@ protected:
     Table work_table() const;
     void close_work_table();
 
-    /// The transport's result pair of a call as every case window takes it: ZUR's return code and message, unless the
-    /// transport failed, whose number and text then win. A call that was not asked leaves everything as it stands.
-    void take_answer(const Answer& answer);
     /// The first row of the result table `table` when this call made it: one that an earlier call left open is another
     /// case's.
     std::optional<Record> first_row(const Answer& answer, const QString& table) const;
-    /// Judges the first row of `table` when this call made it: a refusal fills the error panel; an acceptance shows
-    /// "OK", sets `Odeslani_OK` and disables `send`. Without the table the call failed with what `take_answer` set.
-    /// True for an acceptance.
+    /// Takes the call's result pair as every case window does: ZUR's return code and message, unless the transport
+    /// failed, whose number and text then win (a call that was not asked leaves everything as it stands). Then judges
+    /// the first row of `table` when this call made it: a refusal fills the error panel; an acceptance shows "OK", sets
+    /// `Odeslani_OK` and disables `send`. Without the table the call failed with the result pair. True for an
+    /// acceptance.
     bool judge(const Answer& answer, const QString& table, const QString& new_id, QAbstractButton* send);
     /// Adds a line under `code` to the error panel and brings it into view.
     void panel_line(const QString& code, const QString& line);
@@ -97,6 +96,9 @@ protected:
     virtual void send() = 0;
 
 private:
+    /// The result pair of a call, as `judge` takes it.
+    void take_answer(const Answer& answer);
+
     QStringList panel_lines_;
 };
 

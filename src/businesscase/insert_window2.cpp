@@ -192,7 +192,6 @@ void _insertbussinescase2::cmdInsertBussinesCase()
     }
 
     const Answer answer = call(request, {});
-    take_answer(answer);
     if (!judge(answer, "x_InsBusCase2", "BCI", &*send_button_))
         return;
     ZUR_BCI = (*first_row(answer, "x_InsBusCase2"))["BCI"].integer();

@@ -59,7 +59,6 @@ void _deletebussinescase2::cmdDeleteBussinesCase()
     if (!may_send(version_2))
         return;
     const Answer answer = call(delete_business_case2(context(), work_table().record(), TypeOrder, CZAK, ZUR_BCI), {});
-    take_answer(answer);
     judge(answer, "x_DelBusCase2", {}, &*send_button_);
 }
 
@@ -150,7 +149,6 @@ void _insertbussinescase::cmdInsertBussinesCase()
 
     const QString p_korvel = workstation.goZUR ? workstation.goZUR->Parametry->p_korvel : QString{};
     const Answer answer = call(insert_business_case(context(), row.record(), TypeOrder, agreements, p_korvel), {});
-    take_answer(answer);
     judge(answer, "x_InsBusCase", "OrderId", &*send_button_);
 }
 
@@ -189,7 +187,6 @@ void _deletebussinescase::cmdDeleteBussinesCase()
         return;
     const Answer answer = call(delete_business_case(context(), work_table().record(), TypeOrder),
                                {._odesilat = reports_this_attempt(workstation)});
-    take_answer(answer);
     judge(answer, "x_DelBusCase", {}, &*send_button_);
 }
 
@@ -225,7 +222,6 @@ void _deletebussinescase_2x::cmdDeleteBussinesCase()
     if (!may_send(version_2))
         return;
     const Answer answer = call(delete_business_case_by_id(context(), XML, TypeOrder), {});
-    take_answer(answer);
     if (judge(answer, "x_DelBusCase2", {}, &*send_button_))
         ZUR_BCI = Decimal::leading(XML.trimmed()).to_integer();
 }

@@ -116,6 +116,26 @@ std::vector<const PropertyBag*> invoices(const PropertyBag& object)
     return all;
 }
 
+PropertyBag one_piece_line(const QString& id, const QString& type, const QString& text, Decimal price, Decimal vat_rate,
+                           const QString& invoice)
+{
+    PropertyBag bill;
+    bill.set("UnitPrice", price);
+    bill.set("Price", price);
+    bill.set("VATCategory", vat_rate);
+    bill.set("BusinessDocumentRef", invoice);
+    PropertyBag line;
+    line.set("DocumentBillRef", Collection{bill});
+    line.set("ID", id);
+    line.set("Number", "");
+    line.set("Type", type);
+    line.set("Text", text);
+    line.set("CostCenterType", "");
+    line.set("ExpeditionUnitsCount", 1);
+    line.set("ExpeditionUnitType", "kus");
+    return line;
+}
+
 QString deletion_payload(const PropertyBag& object, const QString& p_korvel, bool with_zur_ids)
 {
     Record row{{"z_id", plain(object["z_id"])}, {"v_id", plain(object["v_id"])}, {"vin", plain(object["VIN"])}};

@@ -62,6 +62,11 @@ const Collection* listed(const PropertyBag& object, const QString& name);
 /// The case's invoices: its `Invoice` as one bag or as a collection, in order; none when it has neither.
 std::vector<const PropertyBag*> invoices(const PropertyBag& object);
 
+/// A document line as the builders write one: a single piece ("kus") at `price`, with its one invoice reference to
+/// `invoice` at the VAT rate `vat_rate`. A builder adds the members of its kind of line.
+PropertyBag one_piece_line(const QString& id, const QString& type, const QString& text, Decimal price, Decimal vat_rate,
+                           const QString& invoice);
+
 // The payloads that stand for the object in a queue row. Each is a one-row document with the row `c_UCL`.
 
 /// Which case a deletion of interface version 2 deletes: `z_id`, `v_id`, `vin`, for a new car `carid` and `CustId`,

@@ -53,32 +53,6 @@ DateTime invoice_date(Date issued, DateTime now)
     return issued.isValid() ? DateTime{issued, now.time()} : now;
 }
 
-/// The one invoice reference of a document line.
-Collection bill_of(const Value& price, const Value& rate, const QString& invoice)
-{
-    PropertyBag bill;
-    bill.set("UnitPrice", price.number());
-    bill.set("Price", price.number());
-    bill.set("VATCategory", rate.number());
-    bill.set("BusinessDocumentRef", invoice);
-    return {bill};
-}
-
-/// The one document line of a module's case: one piece, with its one invoice reference.
-PropertyBag one_piece(Collection bill, const QString& id, const QString& type, const QString& text)
-{
-    PropertyBag line;
-    line.set("DocumentBillRef", std::move(bill));
-    line.set("ID", id);
-    line.set("Number", "");
-    line.set("Type", type);
-    line.set("Text", text);
-    line.set("CostCenterType", "");
-    line.set("ExpeditionUnitsCount", 1);
-    line.set("ExpeditionUnitType", "kus");
-    return line;
-}
-
 PropertyBag related_case(const QString& CZAK)
 {
     PropertyBag item;
@@ -305,8 +279,8 @@ std::optional<PropertyBag> zib_zur2_016::_get_usedcar_object(const QString& key)
         }
 
         bag.set("DocumentRecords",
-                Collection{one_piece(bill_of(A["a_cenapr"], A["Saz_DPH"], QString::number(invoice_id)),
-                                     A["H_Zaka"].trimmed() + "B", "U", "Ojetý automobil")});
+                Collection{one_piece_line(A["H_Zaka"].trimmed() + "B", "U", "Ojetý automobil", A["a_cenapr"].number(),
+                                          A["Saz_DPH"].number(), QString::number(invoice_id))});
 
         return bag;
     });
@@ -482,8 +456,9 @@ std::optional<PropertyBag> zib_zur2_016::_get_rentcar_object(const QString& key)
         rent.set("DriverLicNum", C["RPJMEN1"].trimmed());
         rent.set("PlannedOrder", C["JAKBYLO"].trimmed() == "R" ? "1" : "0");
 
-        PropertyBag line = one_piece(bill_of(I["H_Z_DPH1"], I["Saz_DPH"], invoice_id),
-                                     QString::number(host_car != 0 ? host_car : record) + "P", "R", "Zápůjčka vozidla");
+        PropertyBag line =
+            one_piece_line(QString::number(host_car != 0 ? host_car : record) + "P", "R", "Zápůjčka vozidla",
+                           I["H_Z_DPH1"].number(), I["Saz_DPH"].number(), invoice_id);
         line.set("RentCar", rent);
         bag.set("DocumentRecords", Collection{line});
 

@@ -332,22 +332,9 @@ void reportdocibc2::addobjectdocuments(PropertyBag& object, const TableRow& docu
     Collection records;
     const auto add = [&](const QString& id, const QString& type, const QString& text, Decimal amount, qint64 vat_type,
                          const QString& equipment) {
-        PropertyBag bill;
-        bill.set("UnitPrice", amount);
-        bill.set("Price", amount);
-        bill.set("VATCategory", vat_rate(vat_type, document));
-        bill.set("BusinessDocumentRef", invoice_id);
         PropertyBag sold;
         sold.set("EquipmentCode", equipment);
-        PropertyBag record;
-        record.set("DocumentBillRef", Collection{bill});
-        record.set("ID", id);
-        record.set("Number", "");
-        record.set("Type", type);
-        record.set("Text", text);
-        record.set("CostCenterType", "");
-        record.set("ExpeditionUnitsCount", 1);
-        record.set("ExpeditionUnitType", "kus");
+        PropertyBag record = one_piece_line(id, type, text, amount, vat_rate(vat_type, document), invoice_id);
         record.set("PacketRef", "");
         record.set("RWARef", "");
         record.set("DiscountPercent", 0);

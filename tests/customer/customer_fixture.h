@@ -15,6 +15,7 @@
 #include "tests/support/copy_folder.h"
 #include "tests/support/printing.h"
 #include "tests/support/test_user.h"
+#include "tests/support/widgets.h"
 #include "workstation/workstation.h"
 
 #include <QCheckBox>
@@ -89,24 +90,12 @@ protected:
         return service.last("InsertUpdateCustomer").attribute("Zur:CustomerDetailSet", attribute);
     }
 
-    template <typename Widget = QPushButton>
-    static Widget& find(const QWidget& window, const QString& name)
-    {
-        auto* widget = window.findChild<Widget*>(name);
-        if (!widget)
-            throw std::runtime_error{"no widget " + name.toStdString()};
-        return *widget;
-    }
     static bool shows(const QWidget& window, const QString& name) { return find<QWidget>(window, name).isVisible(); }
     static QString text_of(const QWidget& window, const QString& name)
     {
         if (auto* line = window.findChild<QLineEdit*>(name))
             return line->text();
         return find<QLabel>(window, name).text();
-    }
-    static void click(const QWidget& window, const QString& button)
-    {
-        QTest::mouseClick(&find<QAbstractButton>(window, button), Qt::LeftButton);
     }
 
     static inline QTemporaryDir* origin = nullptr;

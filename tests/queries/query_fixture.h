@@ -5,6 +5,7 @@
 
 #include "queries/requests.h"
 #include "standin/service/samples.h"
+#include "tests/support/widgets.h"
 #include "tests/transport/transport_fixture.h"
 #include "transport/ask.h"
 
@@ -53,18 +54,6 @@ protected:
         if (!label)
             ADD_FAILURE() << "no label " << name.toStdString();
         return label ? label->text() : QString{};
-    }
-    template <typename Widget = QPushButton>
-    static Widget& find(const QWidget& window, const QString& name)
-    {
-        auto* widget = window.findChild<Widget*>(name);
-        if (!widget)
-            throw std::runtime_error{"no widget " + name.toStdString()};
-        return *widget;
-    }
-    static void click(const QWidget& window, const QString& button)
-    {
-        QTest::mouseClick(&find<QAbstractButton>(window, button), Qt::LeftButton);
     }
 };
 

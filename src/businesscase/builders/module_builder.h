@@ -53,8 +53,9 @@ private:
     bool otevrisouborybaz();
     /// Opens the rental module's tables.
     bool otevrisouborypuj();
-    /// One build: clears the result members, opens the module's tables with `open`, reads the case with `read` and
-    /// closes the tables again. The case read is a success; an error raised while reading fails the build with -99.
+    /// One build: clears `cTry` and `cErrorMessage`, opens the module's tables with `open`, reads the case with `read`
+    /// and closes the tables again. A case that `read` returns makes `iResult` 1; an error raised while reading fails
+    /// the build with -99.
     std::optional<PropertyBag> build(bool (zib_zur2_016::*open)(),
                                      const std::function<std::optional<PropertyBag>()>& read);
     /// Closes every table of the builder's workspace and hides deleted rows again.

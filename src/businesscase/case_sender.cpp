@@ -91,9 +91,14 @@ bool CaseSender::open_case(const Value& key, Keys keys, const std::function<bool
     return true;
 }
 
+Table CaseSender::make_work_table(const Layout& layout)
+{
+    return workstation.workspace().create(work_alias, layout);
+}
+
 bool CaseSender::load_work_table(const Layout& layout)
 {
-    const Table table = workstation.workspace().create(work_alias, layout);
+    const Table table = make_work_table(layout);
     bool loaded = false;
     if (guarded([&] { loaded = append_row_document(table, XML); }) || !loaded || table.empty())
         return false;
@@ -104,6 +109,11 @@ bool CaseSender::load_work_table(const Layout& layout)
 Table CaseSender::work_table() const
 {
     return workstation.workspace().table(work_alias);
+}
+
+bool CaseSender::has_work_table() const
+{
+    return workstation.workspace().is_open(work_alias);
 }
 
 void CaseSender::close_work_table()

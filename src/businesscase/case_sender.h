@@ -64,17 +64,15 @@ protected:
     /// How the windows are keyed: by an order's number alone, or, in interface version 1, an order by its number and
     /// every other deal by its document id.
     enum class Keys { order_number, by_deal };
-    /// Takes the key that `DO` was given into `CZAK` (and `ID_Dokl`), and requires the payload. False when the window
-    /// is not to start: a key of the wrong kind says nothing, a missing payload is -96 "Nejsou vyplněny parametry".
-    bool take_key(const Value& key, Keys keys);
-
     /// The start of a window that sends from `c_IBC`: takes the key, makes the work table with `load`, and reads the
     /// case's car and customer ids from it. False, with the work table closed, when the window is not to start.
     bool open_case(const Value& key, Keys keys, const std::function<bool()>& load);
+    /// Makes `c_IBC` of `layout`, empty, in the caller's workspace.
+    Table make_work_table(const Layout& layout);
     /// Makes `c_IBC` of `layout` and loads the payload's row into it; false when the payload is no one-row document.
     bool load_work_table(const Layout& layout);
     Table work_table() const;
-    void close_work_table();
+    bool has_work_table() const;
 
     /// The first row of the result table `table` when this call made it: one that an earlier call left open is another
     /// case's.
@@ -96,6 +94,10 @@ protected:
     virtual void send() = 0;
 
 private:
+    /// Takes the key that `DO` was given into `CZAK` (and `ID_Dokl`), and requires the payload. False when the window
+    /// is not to start: a key of the wrong kind says nothing, a missing payload is -96 "Nejsou vyplněny parametry".
+    bool take_key(const Value& key, Keys keys);
+    void close_work_table();
     /// The result pair of a call, as `judge` takes it.
     void take_answer(const Answer& answer);
 

@@ -64,7 +64,7 @@ bool _insertbussinescase2::vytvorobjekt()
     }
     obj_xml = std::move(serialiser->oObject);
 
-    const Table row = workstation.workspace().create("c_IBC", work_row_layout);
+    const Table row = make_work_table(work_row_layout);
     row.append(work_row(*obj_xml));
     row.go_top();
     Z_ID = row["z_id"].integer();
@@ -140,7 +140,7 @@ void _insertbussinescase2::cmdInsertBussinesCase()
 {
     if (!may_send(version_2))
         return;
-    if (!obj_xml || !oZakaznik || !workstation.workspace().is_open("c_IBC")) {
+    if (!obj_xml || !oZakaznik || !has_work_table()) {
         ErrCode = -98;
         ErrMessage = "Chyba načtení objektu IBC";
         Odeslani_OK = false;

@@ -348,13 +348,8 @@ bool _insertupdatecar::zapis_zur_carid(const QString& key)
     const Record changes = car_id ? (Req_ZUR_CarID != 0 ? Record{{"V_KEY", id_text}} : Record{})
                                   : copied_fields(*copy, zur_, vin_prefix());
     const WrittenCar written = cars_.write(V_ID, VIN, changes);
-    if (!written.opened)
+    if (!reached_car(written))
         return false;
-    if (!written.accepted) {
-        ErrCode = -99;
-        ErrMessage = "Nesoulad V_ID a VIN";
-        return false;
-    }
 
     bool held = false;
     if (car_id) {
@@ -380,11 +375,8 @@ bool _insertupdatecar::zapis_zur_carid(const QString& key)
     return held;
 }
 
-bool _insertupdatecar::zrus_zur_dunel()
+bool _insertupdatecar::reached_car(const WrittenCar& written)
 {
-    if (!oVozidlo)
-        return false;
-    const WrittenCar written = cars_.write(V_ID, VIN, {{"V_KEY", QString{}}});
     if (!written.opened)
         return false;
     if (!written.accepted) {
@@ -392,6 +384,16 @@ bool _insertupdatecar::zrus_zur_dunel()
         ErrMessage = "Nesoulad V_ID a VIN";
         return false;
     }
+    return true;
+}
+
+bool _insertupdatecar::zrus_zur_dunel()
+{
+    if (!oVozidlo)
+        return false;
+    const WrittenCar written = cars_.write(V_ID, VIN, {{"V_KEY", QString{}}});
+    if (!reached_car(written))
+        return false;
     if (!written.car || !(*written.car)["V_KEY"].trimmed().isEmpty())
         return false;
     Odeslani_OK = true;

@@ -9,11 +9,6 @@
 namespace zur {
 namespace {
 
-TextBox shown(const QString& name, const QString& caption, const Bound& value, int characters)
-{
-    return box(name, caption, value).read_only().width(characters);
-}
-
 /// The id of a consent query: a number by its whole part, a text trimmed.
 QString id_text(const Value& id)
 {

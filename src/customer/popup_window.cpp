@@ -1,18 +1,11 @@
 #include "customer/popup_window.h"
 
+#include "customer/customer_boxes.h"
 #include "customer/lookups.h"
 #include "customer/sync_window.h"
 #include "queries/viewers/building_blocks.h"
 
 namespace zur {
-namespace {
-
-TextBox shown(const QString& name, const QString& caption, const Bound& value, int characters)
-{
-    return box(name, caption, value).read_only().width(characters);
-}
-
-} // namespace
 
 std::unique_ptr<frm_zur_cust> frm_zur_cust::create(Workstation& workstation, qint64 CustId, qint64 Z_ID)
 {

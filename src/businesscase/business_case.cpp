@@ -1,6 +1,5 @@
 #include "businesscase/business_case.h"
 
-#include "platform/core/text.h"
 #include "platform/tables/row_document.h"
 
 namespace zur {
@@ -115,6 +114,26 @@ std::vector<const PropertyBag*> invoices(const PropertyBag& object)
         for (const PropertyBag& item : *items)
             all.push_back(&item);
     return all;
+}
+
+PropertyBag one_piece_line(const QString& id, const QString& type, const QString& text, Decimal price, Decimal vat_rate,
+                           const QString& invoice)
+{
+    PropertyBag bill;
+    bill.set("UnitPrice", price);
+    bill.set("Price", price);
+    bill.set("VATCategory", vat_rate);
+    bill.set("BusinessDocumentRef", invoice);
+    PropertyBag line;
+    line.set("DocumentBillRef", Collection{bill});
+    line.set("ID", id);
+    line.set("Number", "");
+    line.set("Type", type);
+    line.set("Text", text);
+    line.set("CostCenterType", "");
+    line.set("ExpeditionUnitsCount", 1);
+    line.set("ExpeditionUnitType", "kus");
+    return line;
 }
 
 QString deletion_payload(const PropertyBag& object, const QString& p_korvel, bool with_zur_ids)

@@ -21,6 +21,8 @@
 #include "host/property_bag.h"
 #include "platform/tables/table.h"
 
+#include <QStringList>
+
 #include <vector>
 
 namespace zur {
@@ -32,6 +34,10 @@ inline constexpr auto order = "3";
 inline constexpr auto usedcar = "11";
 inline constexpr auto counter_sale = "12";
 inline constexpr auto rental = "13";
+
+/// The kinds that the windows of interface version 1 send, and those of version 2.
+inline const QStringList version_1{newcar, order};
+inline const QStringList version_2{newcar, order, usedcar, counter_sale, rental};
 } // namespace deal_kinds
 
 /// The bases of the local order ids of the deals that have no host id of their own: a new car adds its stock id, a
@@ -55,6 +61,11 @@ const Collection* listed(const PropertyBag& object, const QString& name);
 
 /// The case's invoices: its `Invoice` as one bag or as a collection, in order; none when it has neither.
 std::vector<const PropertyBag*> invoices(const PropertyBag& object);
+
+/// A document line as the builders write one: a single piece ("kus") at `price`, with its one invoice reference to
+/// `invoice` at the VAT rate `vat_rate`. A builder adds the members of its kind of line.
+PropertyBag one_piece_line(const QString& id, const QString& type, const QString& text, Decimal price, Decimal vat_rate,
+                           const QString& invoice);
 
 // The payloads that stand for the object in a queue row. Each is a one-row document with the row `c_UCL`.
 

@@ -99,6 +99,14 @@ bool date_within(Date date, Date today, int days)
 
 // The header.
 
+/// Who made a planned order or a check-in.
+void write_creator(XmlWriter& xml, const PropertyBag& made)
+{
+    xml.element("Zur:CreatorName", trimmed(made["CreatorName"]));
+    xml.element("Zur:CreatorSurname", trimmed(made["CreatorSurname"]));
+    xml.element("Zur:CreatorId", text_of(made["CreatorId"]));
+}
+
 void write_planned_order(XmlWriter& xml, const PropertyBag& planned)
 {
     const auto element = xml.open("Zur:PlannedOrder");
@@ -107,9 +115,7 @@ void write_planned_order(XmlWriter& xml, const PropertyBag& planned)
     xml.element("Zur:Waiting", flag(planned["Waiting"]));
     xml.element("Zur:SentSMS", trimmed(planned["SentSMS"]));
     xml.element("Zur:SentEmail", trimmed(planned["SentEmail"]));
-    xml.element("Zur:CreatorName", trimmed(planned["CreatorName"]));
-    xml.element("Zur:CreatorSurname", trimmed(planned["CreatorSurname"]));
-    xml.element("Zur:CreatorId", text_of(planned["CreatorId"]));
+    write_creator(xml, planned);
 }
 
 void write_check_in(XmlWriter& xml, const PropertyBag& check_in)
@@ -117,9 +123,7 @@ void write_check_in(XmlWriter& xml, const PropertyBag& check_in)
     const auto element = xml.open("Zur:CheckIn");
     xml.element("Zur:Created", date_time(check_in["Created"]));
     xml.element("Zur:Type", trimmed(check_in["Type"]));
-    xml.element("Zur:CreatorName", trimmed(check_in["CreatorName"]));
-    xml.element("Zur:CreatorSurname", trimmed(check_in["CreatorSurname"]));
-    xml.element("Zur:CreatorId", text_of(check_in["CreatorId"]));
+    write_creator(xml, check_in);
 }
 
 void write_flags_of(XmlWriter& xml, const PropertyBag& object)
@@ -142,9 +146,11 @@ void write_drivers(XmlWriter& xml, const Record& row, bool sent)
     xml.element("Zur:DriverPhone", sent ? row["DPhone"].trimmed() : QString{});
 }
 
-void write_empty(XmlWriter& xml, std::initializer_list<const char*> names)
+/// The order-list members of a deal that has no workshop order list: there, and empty.
+void write_no_order_list(XmlWriter& xml)
 {
-    for (const char* name : names)
+    for (const char* name : {"Zur:OrderListCreationDate", "Zur:OrderListPrintDate", "Zur:OrderListExpectedFinishDate",
+                             "Zur:OrderListPrice", "Zur:RealSpentTimeUnitsTotal"})
         xml.element(name, QString{});
 }
 
@@ -472,13 +478,11 @@ void add_relatedbusinesscases(XmlWriter& xml, const CaseSections& sections)
         write_flags_of(xml, object);
         const bool anonymous = row["z_id"].integer() == sections.iez_primyprodej;
         xml.element("Zur:ServiceOrderName", anonymous ? QString{"Z"} : text_of(object["ServiceOrderName"]));
-        write_empty(xml, {"Zur:OrderListCreationDate", "Zur:OrderListPrintDate", "Zur:OrderListExpectedFinishDate",
-                          "Zur:OrderListPrice", "Zur:RealSpentTimeUnitsTotal", "Zur:DriverName", "Zur:DriverSurname",
-                          "Zur:DriverEmail", "Zur:DriverPhone"});
+        write_no_order_list(xml);
+        write_drivers(xml, row, false);
     } else if (kind_is(sections, rental)) {
         xml.element("Zur:ServiceOrderName", "B");
-        write_empty(xml, {"Zur:OrderListCreationDate", "Zur:OrderListPrintDate", "Zur:OrderListExpectedFinishDate",
-                          "Zur:OrderListPrice", "Zur:RealSpentTimeUnitsTotal"});
+        write_no_order_list(xml);
         write_drivers(xml, row, true);
     }
 

@@ -1,7 +1,6 @@
 #include "businesscase/case_sender.h"
 
 #include "businesscase/business_case.h"
-#include "platform/core/decimal.h"
 #include "platform/tables/row_document.h"
 
 namespace zur {
@@ -77,9 +76,29 @@ bool CaseSender::take_key(const Value& key, Keys keys)
     return true;
 }
 
+bool CaseSender::open_case(const Value& key, Keys keys, const std::function<bool()>& load)
+{
+    if (!take_key(key, keys))
+        return false;
+    if (!load()) {
+        close_work_table();
+        return false;
+    }
+    Odeslani_OK = false;
+    const Table row = work_table();
+    ZUR_CarID = row["carid"].integer();
+    ZUR_CustID = row["CustId"].integer();
+    return true;
+}
+
+Table CaseSender::make_work_table(const Layout& layout)
+{
+    return workstation.workspace().create(work_alias, layout);
+}
+
 bool CaseSender::load_work_table(const Layout& layout)
 {
-    const Table table = workstation.workspace().create(work_alias, layout);
+    const Table table = make_work_table(layout);
     bool loaded = false;
     if (guarded([&] { loaded = append_row_document(table, XML); }) || !loaded || table.empty())
         return false;
@@ -92,6 +111,11 @@ Table CaseSender::work_table() const
     return workstation.workspace().table(work_alias);
 }
 
+bool CaseSender::has_work_table() const
+{
+    return workstation.workspace().is_open(work_alias);
+}
+
 void CaseSender::close_work_table()
 {
     workstation.workspace().close(work_alias);
@@ -99,29 +123,30 @@ void CaseSender::close_work_table()
 
 void CaseSender::take_answer(const Answer& answer)
 {
-    if (!answer.asked)
+    if (!take_pair(answer))
         return;
-    rcval = answer.rcval;
-    rcmsg = answer.rcmsg;
-    ErrCode = static_cast<int>(leading_integer(rcval.trimmed()));
-    ErrMessage = rcmsg;
-    if (answer.lnchyba != 0) {
-        rcval = QString::number(answer.lnchyba);
-        ErrCode = static_cast<int>(answer.lnchyba);
-        rcmsg = ErrMessage = answer.lcchyba;
+    if (answer.lnchyba != 0)
         Odeslani_OK = false;
-    }
     _refresh_error();
+}
+
+std::optional<Record> CaseSender::first_row(const Answer& answer, const QString& table) const
+{
+    if (!answer.made(table))
+        return std::nullopt;
+    const Table results = workstation.workspace().table(table);
+    results.go_top();
+    return results.record();
 }
 
 bool CaseSender::judge(const Answer& answer, const QString& table, const QString& new_id, QAbstractButton* send)
 {
-    // Only what this reply brought decides: a result table that an earlier call left open is another case's.
-    if (!answer.made(table))
+    take_answer(answer);
+    // Only what this reply brought decides.
+    const std::optional<Record> first = first_row(answer, table);
+    if (!first)
         return false;
-    const Table results = workstation.workspace().table(table);
-    results.go_top();
-    const CaseVerdict verdict = case_verdict(results.record(), new_id);
+    const CaseVerdict verdict = case_verdict(*first, new_id);
     if (verdict.refused) {
         ErrCode = verdict.ErrCode;
         ErrMessage = verdict.ErrMessage;
@@ -145,17 +170,17 @@ void CaseSender::panel_line(const QString& code, const QString& line)
     grdnastaverror();
 }
 
-bool CaseSender::known_kind(const QStringList& kinds) const
+bool CaseSender::may_send(const QStringList& kinds)
 {
-    return kinds.contains(TypeOrder.trimmed());
-}
-
-void CaseSender::unknown_kind()
-{
-    ErrCode = -90;
-    ErrMessage = "Neznámý TypOrder";
-    Odeslani_OK = false;
+    if (!kinds.contains(TypeOrder.trimmed())) {
+        ErrCode = -90;
+        ErrMessage = "Neznámý TypOrder";
+    }
+    if (ErrCode == 0)
+        return true;
     _refresh_error();
+    Odeslani_OK = false;
+    return false;
 }
 
 void CaseSender::step(int akce)

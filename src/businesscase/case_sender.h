@@ -64,34 +64,43 @@ protected:
     /// How the windows are keyed: by an order's number alone, or, in interface version 1, an order by its number and
     /// every other deal by its document id.
     enum class Keys { order_number, by_deal };
-    /// Takes the key that `DO` was given into `CZAK` (and `ID_Dokl`), and requires the payload. False when the window
-    /// is not to start: a key of the wrong kind says nothing, a missing payload is -96 "Nejsou vyplněny parametry".
-    bool take_key(const Value& key, Keys keys);
-
+    /// The start of a window that sends from `c_IBC`: takes the key, makes the work table with `load`, and reads the
+    /// case's car and customer ids from it. False, with the work table closed, when the window is not to start.
+    bool open_case(const Value& key, Keys keys, const std::function<bool()>& load);
+    /// Makes `c_IBC` of `layout`, empty, in the caller's workspace.
+    Table make_work_table(const Layout& layout);
     /// Makes `c_IBC` of `layout` and loads the payload's row into it; false when the payload is no one-row document.
     bool load_work_table(const Layout& layout);
     Table work_table() const;
-    void close_work_table();
+    bool has_work_table() const;
 
-    /// The transport's result pair of a call as every case window takes it: ZUR's return code and message, unless the
-    /// transport failed, whose number and text then win. A call that was not asked leaves everything as it stands.
-    void take_answer(const Answer& answer);
-    /// Judges the first row of `table` when this call made it: a refusal fills the error panel; an acceptance shows
-    /// "OK", sets `Odeslani_OK` and disables `send`. Without the table the call failed with what `take_answer` set.
-    /// True for an acceptance.
+    /// The first row of the result table `table` when this call made it: one that an earlier call left open is another
+    /// case's.
+    std::optional<Record> first_row(const Answer& answer, const QString& table) const;
+    /// Takes the call's result pair as every case window does: ZUR's return code and message, unless the transport
+    /// failed, whose number and text then win (a call that was not asked leaves everything as it stands). Then judges
+    /// the first row of `table` when this call made it: a refusal fills the error panel; an acceptance shows "OK", sets
+    /// `Odeslani_OK` and disables `send`. Without the table the call failed with the result pair. True for an
+    /// acceptance.
     bool judge(const Answer& answer, const QString& table, const QString& new_id, QAbstractButton* send);
     /// Adds a line under `code` to the error panel and brings it into view.
     void panel_line(const QString& code, const QString& line);
 
-    /// The kinds that the window sends.
-    bool known_kind(const QStringList& kinds) const;
-    /// Sets -90 "Neznámý TypOrder".
-    void unknown_kind();
+    /// The send step's first test: the deal kind is one of `kinds` the window sends (else -90 "Neznámý TypOrder"), and
+    /// no local error stands. False, with the error shown and `Odeslani_OK` false, when nothing may be sent.
+    bool may_send(const QStringList& kinds);
     /// The frame's step: sends, then hides in batch mode and closes the work table.
     void step(int akce) override;
     virtual void send() = 0;
 
 private:
+    /// Takes the key that `DO` was given into `CZAK` (and `ID_Dokl`), and requires the payload. False when the window
+    /// is not to start: a key of the wrong kind says nothing, a missing payload is -96 "Nejsou vyplněny parametry".
+    bool take_key(const Value& key, Keys keys);
+    void close_work_table();
+    /// The result pair of a call, as `judge` takes it.
+    void take_answer(const Answer& answer);
+
     QStringList panel_lines_;
 };
 

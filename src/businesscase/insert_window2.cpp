@@ -1,28 +1,14 @@
 #include "businesscase/insert_window2.h"
 
 #include "businesscase/business_case.h"
+#include "customer/host_card.h"
 #include "host/business_case_services.h"
-#include "platform/core/decimal.h"
-#include "platform/core/text.h"
 #include "platform/ui/boxes.h"
 
 namespace zur {
-namespace {
 
 using namespace std::chrono_literals;
 using namespace deal_kinds;
-
-const QStringList version_2_kinds{newcar, order, usedcar, counter_sale, rental};
-
-template <typename T>
-T quietly(const std::function<T()>& call)
-{
-    T result{};
-    guarded([&] { result = call(); });
-    return result;
-}
-
-} // namespace
 
 std::unique_ptr<_insertbussinescase2> _insertbussinescase2::create(Workstation& workstation)
 {
@@ -54,16 +40,8 @@ void _insertbussinescase2::say(const QString& text, Icon icon, Duration timeout)
 
 Start _insertbussinescase2::begin(const Value& key)
 {
-    if (!take_key(key, Keys::order_number))
+    if (!open_case(key, Keys::order_number, [this] { return vytvorobjekt(); }))
         return Start::refused();
-    if (!vytvorobjekt()) {
-        close_work_table();
-        return Start::refused();
-    }
-    Odeslani_OK = false;
-    const Table row = work_table();
-    ZUR_CarID = row["carid"].integer();
-    ZUR_CustID = row["CustId"].integer();
     return Start::work(1, 500ms);
 }
 
@@ -86,7 +64,7 @@ bool _insertbussinescase2::vytvorobjekt()
     }
     obj_xml = std::move(serialiser->oObject);
 
-    const Table row = workstation.workspace().create("c_IBC", work_row_layout);
+    const Table row = make_work_table(work_row_layout);
     row.append(work_row(*obj_xml));
     row.go_top();
     Z_ID = row["z_id"].integer();
@@ -160,14 +138,9 @@ bool _insertbussinescase2::nactiobjektvozu()
 
 void _insertbussinescase2::cmdInsertBussinesCase()
 {
-    if (!known_kind(version_2_kinds))
-        return unknown_kind();
-    if (ErrCode != 0) {
-        _refresh_error();
-        Odeslani_OK = false;
+    if (!may_send(version_2))
         return;
-    }
-    if (!obj_xml || !oZakaznik || !workstation.workspace().is_open("c_IBC")) {
+    if (!obj_xml || !oZakaznik || !has_work_table()) {
         ErrCode = -98;
         ErrMessage = "Chyba načtení objektu IBC";
         Odeslani_OK = false;
@@ -210,8 +183,7 @@ void _insertbussinescase2::cmdInsertBussinesCase()
         sections.car = CaseCar{ZUR_CarID, VIN, oVozidlo};
 
     Request request;
-    const RequestContext context{workstation.settings, identity, workstation.clock.now()};
-    if (const std::optional<Error> error = guarded([&] { request = insert_business_case2(context, sections); })) {
+    if (const std::optional<Error> error = guarded([&] { request = insert_business_case2(context(), sections); })) {
         ErrCode = -98;
         ErrMessage = "Chyba načtení objektu IBC";
         Odeslani_OK = false;
@@ -220,22 +192,19 @@ void _insertbussinescase2::cmdInsertBussinesCase()
     }
 
     const Answer answer = call(request, {});
-    take_answer(answer);
     if (!judge(answer, "x_InsBusCase2", "BCI", &*send_button_))
         return;
-    const Table results = workstation.workspace().table("x_InsBusCase2");
-    results.go_top();
-    ZUR_BCI = results["BCI"].integer();
+    ZUR_BCI = (*first_row(answer, "x_InsBusCase2"))["BCI"].integer();
     update_custid(answer);
     update_carid(answer);
 }
 
 void _insertbussinescase2::update_custid(const Answer& answer)
 {
-    if (!answer.made("x_InsUpdCus"))
+    const std::optional<Record> first = first_row(answer, "x_InsUpdCus");
+    if (!first)
         return;
-    const Table results = workstation.workspace().table("x_InsUpdCus");
-    results.go_top();
+    const Record& results = *first;
     const qint64 code = results["ErrCode"].integer();
     const qint64 id = results["CustId"].integer();
     if (id == 0 || (code != 0 && code != -1)) {
@@ -268,10 +237,10 @@ void _insertbussinescase2::update_custid(const Answer& answer)
 
 void _insertbussinescase2::update_carid(const Answer& answer)
 {
-    if (!answer.made("x_InsUpdCar"))
+    const std::optional<Record> first = first_row(answer, "x_InsUpdCar");
+    if (!first)
         return;
-    const Table results = workstation.workspace().table("x_InsUpdCar");
-    results.go_top();
+    const Record& results = *first;
     const qint64 code = results["ErrCode"].integer();
     const QString message = results["ErrMessage"].trimmed();
     if (code != 0 && !message.isEmpty())

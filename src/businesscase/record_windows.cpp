@@ -1,9 +1,8 @@
 #include "businesscase/record_windows.h"
 
 #include "businesscase/business_case.h"
-#include "businesscase/case_request.h"
+#include "businesscase/record_requests.h"
 #include "car/host_car.h"
-#include "helpers/formats.h"
 #include "platform/tables/row_document.h"
 #include "platform/ui/boxes.h"
 
@@ -12,41 +11,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace deal_kinds;
-using namespace fields;
-
-const QStringList version_1_kinds{newcar, order};
-const QStringList version_2_kinds{newcar, order, usedcar, counter_sale, rental};
-
-/// A whole number, or nothing for 0.
-QString unless_zero(qint64 number)
-{
-    return number == 0 ? QString{} : QString::number(number);
-}
-
-/// The twelve digits of a local order id.
-QString order_id(const Value& value)
-{
-    return value.number().rounded(0).to_text(0);
-}
-
-/// The attributes that every deletion and the version-1 insert begin with.
-XmlAttributes case_identity(const Record& record)
-{
-    return {{"Number", "0"},
-            {"CommissionBID", ""},
-            {"CommissionYear", ""},
-            {"CommissionId", ""},
-            {"VIN", record["vin"].trimmed()},
-            {"CarId", unless_zero(record["carid"].integer())}};
-}
-
-void write_case(XmlWriter& xml, const HostConsents& consents, int Z_PF, DateTime now, const XmlAttributes& set)
-{
-    if (Z_PF == customer_kinds::person && consents.Agreement_count == 0)
-        return xml.empty("Zur:BusinessCase", set);
-    const auto element = xml.open("Zur:BusinessCase", set);
-    add_agreements(xml, consents, Z_PF, now);
-}
 
 LayoutItem key_boxes(QString& CZAK, QString& VIN, qint64& ZUR_CarID, const LayoutItems& more = {})
 {
@@ -60,99 +24,6 @@ LayoutItem key_boxes(QString& CZAK, QString& VIN, qint64& ZUR_CarID, const Layou
 }
 
 } // namespace
-
-const Layout deletion2_layout{integer("z_id"),   integer("v_id"),         text("vin", 17),         integer("carid"),
-                              integer("CustId"), numeric("LocOrdId", 12), text("LocOrdIdRow", 12), text("OrgId", 6)};
-
-const Layout parameter_layout{
-    integer("z_id"),        integer("z_pf"),         integer("v_id"),       text("vin", 17),
-    integer("carid"),       integer("CurrentKm"),    integer("CustId"),     integer("PayerId"),
-    integer("LeasingSta"),  text("OrderDescr", 100), integer("Price"),      integer("VAT"),
-    integer("VATLowered"),  date("DateInit"),        date("DateExpiry"),    integer("LocOrdId"),
-    integer("LocOrdIdRow"), text("DFirstName", 30),  text("DLastName", 71), text("DPhone", 20),
-    text("DEmail", 60),     text("SubId", 6),        text("ServAdv", 6)};
-
-const Layout deletion1_layout{integer("z_id"),   integer("v_id"),     text("vin", 17),       integer("carid"),
-                              integer("CustId"), integer("LocOrdId"), integer("LocOrdIdRow")};
-
-Request delete_business_case2(const RequestContext& context, const Record& record, const QString& TypeOrder,
-                              const QString& CZAK, qint64 ZUR_BCI)
-{
-    const QString own = record["OrgId"].trimmed();
-    XmlAttributes set = case_identity(record);
-    set.add("BID", context.identity.BID)
-        .add("Country", context.identity.Country)
-        .add("OrgId", own.isEmpty() ? context.identity.OrgId : own)
-        .add("OrderTypeId", TypeOrder.trimmed())
-        .add("LocalOrderId", record["LocOrdId"].number() == 0 ? QString{} : order_id(record["LocOrdId"]))
-        .add("LocalOrderIdRow", record["LocOrdIdRow"].trimmed())
-        .add_if(ZUR_BCI != 0, "BusinessCaseId", ZUR_BCI);
-    return servlet_request(context, operations::DeleteBusinessCase2,
-                           [&](XmlWriter& xml) { xml.empty("Zur:BusinessCase", set); },
-                           {.comment = case_comment(TypeOrder, CZAK)});
-}
-
-Request insert_business_case(const RequestContext& context, const Record& record, const QString& TypeOrder,
-                             const HostConsents& consents, const QString& p_korvel)
-{
-    const qint64 km = record["CurrentKm"].integer();
-    const qint64 leasing = record["LeasingSta"].integer();
-    const QString subsidiary = record["SubId"].trimmed();
-    XmlAttributes set = case_identity(record);
-    set.add("CurrentKm", km > 0 ? QString::number(km) : QString{})
-        .add("BID", context.identity.BID)
-        .add("Country", context.identity.Country)
-        .add("OrgId", context.identity.OrgId.trimmed())
-        .add("CustId", record["CustId"].integer())
-        .add("PayerId", unless_zero(record["PayerId"].integer()))
-        .add("OrderTypeId", TypeOrder.trimmed())
-        .add("LeasingStatus", leasing >= 0 ? QString::number(leasing) : QString{"0"})
-        .add("OrderDescr", record["OrderDescr"].trimmed())
-        .add("Price", _strxmldes(record["Price"].number(), 2))
-        .add("VAT", _strxmldes(record["VAT"].number(), 2))
-        .add("VATLowered", _strxmldes(record["VATLowered"].number(), 2))
-        .add("DateInitiation", _dtoxml(record["DateInit"].date()))
-        .add("DateExpiry", _dtoxml(record["DateExpiry"].date()))
-        .add("LocalOrderId", record["LocOrdId"].integer())
-        .add("LocalOrderIdRow", record["LocOrdIdRow"].integer())
-        .add("DriverFirstName", record["DFirstName"].trimmed())
-        .add("DriverLastName", record["DLastName"].trimmed())
-        .add("DriverPhone", record["DPhone"].trimmed())
-        .add("DriverEmail", record["DEmail"].trimmed())
-        .add("SubsidiaryId", subsidiary.isEmpty() ? p_korvel.trimmed() : subsidiary)
-        .add("ServiceAdvisor", record["ServAdv"].trimmed());
-    const int Z_PF = static_cast<int>(record["z_pf"].integer());
-    return servlet_request(context, operations::InsertBusinessCase,
-                           [&](XmlWriter& xml) { write_case(xml, consents, Z_PF, context.now, set); });
-}
-
-Request delete_business_case(const RequestContext& context, const Record& record, const QString& TypeOrder)
-{
-    XmlAttributes set = case_identity(record);
-    set.add("BID", context.identity.BID)
-        .add("Country", context.identity.Country)
-        .add("OrgId", context.identity.OrgId.trimmed())
-        .add("OrderTypeId", TypeOrder.trimmed())
-        .add("LocalOrderId", record["LocOrdId"].integer())
-        .add("LocalOrderIdRow", record["LocOrdIdRow"].integer());
-    return servlet_request(context, operations::DeleteBusinessCase,
-                           [&](XmlWriter& xml) { xml.empty("Zur:BusinessCase", set); });
-}
-
-Request delete_business_case_by_id(const RequestContext& context, const QString& BusinessCaseId,
-                                   const QString& TypeOrder)
-{
-    const XmlAttributes set{{"Number", "0"},
-                            {"BusinessCaseId", BusinessCaseId.trimmed()},
-                            {"BID", context.identity.BID},
-                            {"Country", context.identity.Country},
-                            {"OrgId", context.identity.OrgId.trimmed()},
-                            {"OrderTypeId", TypeOrder.trimmed()},
-                            {"LocalOrderId", ""},
-                            {"LocalOrderIdRow", ""}};
-    return servlet_request(context, operations::DeleteBusinessCase2,
-                           [&](XmlWriter& xml) { xml.empty("Zur:BusinessCase", set); }, {.packing = Packing::escaped});
-}
 
 // The deletion of interface version 2.
 
@@ -170,35 +41,24 @@ _deletebussinescase2::_deletebussinescase2(Workstation& workstation, const Conne
 
 Start _deletebussinescase2::begin(const Value& key)
 {
-    if (!take_key(key, Keys::order_number))
-        return Start::refused();
-    if (!load_work_table(deletion2_layout)) {
+    const auto load = [this] {
+        if (load_work_table(deletion2_layout))
+            return true;
         ErrCode = -91;
         ErrMessage = "error XML to Cursor";
-        close_work_table();
+        return false;
+    };
+    if (!open_case(key, Keys::order_number, load))
         return Start::refused();
-    }
-    Odeslani_OK = false;
-    const Table row = work_table();
-    ZUR_CarID = row["carid"].integer();
-    ZUR_CustID = row["CustId"].integer();
-    VIN = row["vin"].trimmed();
+    VIN = work_table()["vin"].trimmed();
     return Start::work(1, 500ms);
 }
 
 void _deletebussinescase2::cmdDeleteBussinesCase()
 {
-    if (!known_kind(version_2_kinds))
-        return unknown_kind();
-    if (ErrCode != 0) {
-        _refresh_error();
-        Odeslani_OK = false;
+    if (!may_send(version_2))
         return;
-    }
-    const Answer answer = call(delete_business_case2({workstation.settings, identity, workstation.clock.now()},
-                                                     work_table().record(), TypeOrder, CZAK, ZUR_BCI),
-                               {});
-    take_answer(answer);
+    const Answer answer = call(delete_business_case2(context(), work_table().record(), TypeOrder, CZAK, ZUR_BCI), {});
     judge(answer, "x_DelBusCase2", {}, &*send_button_);
 }
 
@@ -222,16 +82,8 @@ _insertbussinescase::_insertbussinescase(Workstation& workstation, const Connect
 /// The key of an order is its number, that of any other deal a document id.
 Start _insertbussinescase::begin(const Value& key)
 {
-    if (!take_key(key, Keys::by_deal))
+    if (!open_case(key, Keys::by_deal, [this] { return vytvorobjekt(); }))
         return Start::refused();
-    if (!vytvorobjekt()) {
-        close_work_table();
-        return Start::refused();
-    }
-    Odeslani_OK = false;
-    const Table row = work_table();
-    ZUR_CarID = row["carid"].integer();
-    ZUR_CustID = row["CustId"].integer();
     if ((ZUR_CarID != 0 || !VIN.isEmpty()) && ZUR_CustID != 0)
         return Start::work(1, 500ms);
     // The second check replaces the first.
@@ -284,13 +136,8 @@ bool _insertbussinescase::nactiobjektvozu()
 
 void _insertbussinescase::cmdInsertBussinesCase()
 {
-    if (!known_kind(version_1_kinds))
-        return unknown_kind();
-    if (ErrCode != 0) {
-        _refresh_error();
-        Odeslani_OK = false;
+    if (!may_send(version_1))
         return;
-    }
     const Table row = work_table();
     if (!row["DateExpiry"].date().isValid())
         row.update({{"DateExpiry", workstation.clock.today()}});
@@ -301,10 +148,7 @@ void _insertbussinescase::cmdInsertBussinesCase()
         row.update({{"PayerId", 0}});
 
     const QString p_korvel = workstation.goZUR ? workstation.goZUR->Parametry->p_korvel : QString{};
-    const Answer answer = call(insert_business_case({workstation.settings, identity, workstation.clock.now()},
-                                                    row.record(), TypeOrder, agreements, p_korvel),
-                               {});
-    take_answer(answer);
+    const Answer answer = call(insert_business_case(context(), row.record(), TypeOrder, agreements, p_korvel), {});
     judge(answer, "x_InsBusCase", "OrderId", &*send_button_);
 }
 
@@ -326,17 +170,9 @@ _deletebussinescase::_deletebussinescase(Workstation& workstation, const Connect
 
 Start _deletebussinescase::begin(const Value& key)
 {
-    if (!take_key(key, Keys::by_deal))
+    if (!open_case(key, Keys::by_deal, [this] { return load_work_table(deletion1_layout); }))
         return Start::refused();
-    if (!load_work_table(deletion1_layout)) {
-        close_work_table();
-        return Start::refused();
-    }
-    Odeslani_OK = false;
-    const Table row = work_table();
-    ZUR_CarID = row["carid"].integer();
-    ZUR_CustID = row["CustId"].integer();
-    VIN = row["vin"].trimmed();
+    VIN = work_table()["vin"].trimmed();
     if (ZUR_CarID != 0 || !VIN.isEmpty())
         return Start::work(1, 500ms);
     // An attempt that counts: a deletion that can never be sent must reach the attempt limit, not block its order.
@@ -347,17 +183,10 @@ Start _deletebussinescase::begin(const Value& key)
 
 void _deletebussinescase::cmdDeleteBussinesCase()
 {
-    if (!known_kind(version_1_kinds))
-        return unknown_kind();
-    if (ErrCode != 0) {
-        _refresh_error();
-        Odeslani_OK = false;
+    if (!may_send(version_1))
         return;
-    }
-    const Answer answer = call(delete_business_case({workstation.settings, identity, workstation.clock.now()},
-                                                    work_table().record(), TypeOrder),
+    const Answer answer = call(delete_business_case(context(), work_table().record(), TypeOrder),
                                {._odesilat = reports_this_attempt(workstation)});
-    take_answer(answer);
     judge(answer, "x_DelBusCase", {}, &*send_button_);
 }
 
@@ -390,16 +219,9 @@ Start _deletebussinescase_2x::begin(const Value&)
 
 void _deletebussinescase_2x::cmdDeleteBussinesCase()
 {
-    if (!known_kind(version_2_kinds))
-        return unknown_kind();
-    if (ErrCode != 0) {
-        _refresh_error();
-        Odeslani_OK = false;
+    if (!may_send(version_2))
         return;
-    }
-    const Answer answer =
-        call(delete_business_case_by_id({workstation.settings, identity, workstation.clock.now()}, XML, TypeOrder), {});
-    take_answer(answer);
+    const Answer answer = call(delete_business_case_by_id(context(), XML, TypeOrder), {});
     if (judge(answer, "x_DelBusCase2", {}, &*send_button_))
         ZUR_BCI = Decimal::leading(XML.trimmed()).to_integer();
 }

@@ -4,35 +4,13 @@
 // (`_deletebussinescase2`, DeleteBusinessCase2 by the case's car and local order ids), the insert and the deletion
 // of interface version 1 (`_insertbussinescase`, `_deletebussinescase`), and the deletion of interface version 2 by
 // the case's ZUR id (`_deletebussinescase_2x`), which the panel does not use. Each reads its record into `c_IBC`,
-// sends from its one-shot step and writes nothing into the host.
+// sends from its one-shot step and writes nothing into the host. Their requests are in record_requests.h.
 
 #include "businesscase/case_sender.h"
 #include "customer/consents.h"
 #include "customer/customer_boxes.h"
 
 namespace zur {
-
-/// `c_IBC` of each window.
-extern const Layout deletion2_layout;
-extern const Layout parameter_layout;
-extern const Layout deletion1_layout;
-
-/// The DeleteBusinessCase2 request of a deletion record, with the panel's organisation id where the record has none
-/// and the case's ZUR id where it is not 0.
-Request delete_business_case2(const RequestContext& context, const Record& record, const QString& TypeOrder,
-                              const QString& CZAK, qint64 ZUR_BCI);
-
-/// The InsertBusinessCase request of a parameter record, whose `PayerId` the send step has cleared where it equals
-/// `CustId`, and its holder's consents (`Z_PF` 10: the host's; any other kind: both granted now).
-Request insert_business_case(const RequestContext& context, const Record& record, const QString& TypeOrder,
-                             const HostConsents& consents, const QString& p_korvel);
-
-/// The DeleteBusinessCase request of a deletion record.
-Request delete_business_case(const RequestContext& context, const Record& record, const QString& TypeOrder);
-
-/// The DeleteBusinessCase2 request that names the case by its ZUR id alone.
-Request delete_business_case_by_id(const RequestContext& context, const QString& BusinessCaseId,
-                                   const QString& TypeOrder);
 
 class _deletebussinescase2 final : public CaseSender {
 public:

@@ -139,8 +139,7 @@ void _assigncartocustomer::nactiiddrzitele()
 
 void _assigncartocustomer::cmdAssignCarToCustomer()
 {
-    const Request request = assignment_request({workstation.settings, identity, workstation.clock.now()}, VIN,
-                                               assignments(IsLeasing, Dunel_CustId_D, Dunel_CustId_L));
+    const Request request = assignment_request(context(), VIN, assignments(IsLeasing, Dunel_CustId_D, Dunel_CustId_L));
     const Answer answer = call(request, {});
     take_result(answer);
     // Only the rows of this reply decide, and every one of them must have been accepted.

@@ -17,10 +17,7 @@ constexpr auto cars = "x_GetCarSet";
 
 std::unique_ptr<frm_free_getcarset> frm_free_getcarset::create(Workstation& workstation)
 {
-    std::optional<Identity> identity = panel_identity(workstation);
-    if (!identity)
-        return nullptr;
-    return std::unique_ptr<frm_free_getcarset>{new frm_free_getcarset{workstation, *identity}};
+    return make<frm_free_getcarset>(workstation);
 }
 
 frm_free_getcarset::frm_free_getcarset(Workstation& workstation, Identity identity)

@@ -26,6 +26,7 @@ public:
     void send();
 
 private:
+    friend class QueryWindow;
     explicit frm_free_getcarset(Workstation& workstation, Identity identity);
 
     QString entry_;

@@ -43,6 +43,15 @@ Value shown(const Value& value)
     return value;
 }
 
+/// The value that ZUR holds for a copy button; none before ZUR's car set has been read.
+std::optional<Value> offered_value(const CopyKey& copy, const ZurCar& zur)
+{
+    const std::optional<Record>& row = copy.from_detail ? zur.detail : zur.set;
+    if (!row || !zur.set)
+        return std::nullopt;
+    return (*row)[copy.zur_field];
+}
+
 TextBox shown_box(const QString& name, std::function<Value()> value)
 {
     return box(name, [value = std::move(value)] { return shown(value()); }).read_only();
@@ -82,10 +91,10 @@ const std::vector<CopyKey>& copy_keys()
 std::optional<bool> offers_copy(const CopyKey& copy, const Record& host_car, const ZurCar& zur,
                                 const QString& vin_prefix)
 {
-    const std::optional<Record>& row = copy.from_detail ? zur.detail : zur.set;
-    if (!row || !zur.set)
+    const std::optional<Value> offered = offered_value(copy, zur);
+    if (!offered)
         return std::nullopt;
-    const Value value = (*row)[copy.zur_field];
+    const Value& value = *offered;
     if (value.empty())
         return false;
     if (copy.key == "V_KOD") {
@@ -101,10 +110,10 @@ std::optional<bool> offers_copy(const CopyKey& copy, const Record& host_car, con
 
 Record copied_fields(const CopyKey& copy, const ZurCar& zur, const QString& vin_prefix)
 {
-    const std::optional<Record>& row = copy.from_detail ? zur.detail : zur.set;
-    if (!row || !zur.set)
+    const std::optional<Value> offered = offered_value(copy, zur);
+    if (!offered)
         return {};
-    const Value value = (*row)[copy.zur_field];
+    const Value& value = *offered;
     const bool makers_car = (*zur.set)["Fabrikat"].trimmed() == "C" || makers_vin((*zur.set)["VIN"].text(), vin_prefix);
     if (copy.key == "V_KOD")
         return stored_model_key(value.text(), makers_car);
@@ -339,13 +348,8 @@ bool _insertupdatecar::zapis_zur_carid(const QString& key)
     const Record changes = car_id ? (Req_ZUR_CarID != 0 ? Record{{"V_KEY", id_text}} : Record{})
                                   : copied_fields(*copy, zur_, vin_prefix());
     const WrittenCar written = cars_.write(V_ID, VIN, changes);
-    if (!written.opened)
+    if (!reached_car(written))
         return false;
-    if (!written.accepted) {
-        ErrCode = -99;
-        ErrMessage = "Nesoulad V_ID a VIN";
-        return false;
-    }
 
     bool held = false;
     if (car_id) {
@@ -371,11 +375,8 @@ bool _insertupdatecar::zapis_zur_carid(const QString& key)
     return held;
 }
 
-bool _insertupdatecar::zrus_zur_dunel()
+bool _insertupdatecar::reached_car(const WrittenCar& written)
 {
-    if (!oVozidlo)
-        return false;
-    const WrittenCar written = cars_.write(V_ID, VIN, {{"V_KEY", QString{}}});
     if (!written.opened)
         return false;
     if (!written.accepted) {
@@ -383,6 +384,16 @@ bool _insertupdatecar::zrus_zur_dunel()
         ErrMessage = "Nesoulad V_ID a VIN";
         return false;
     }
+    return true;
+}
+
+bool _insertupdatecar::zrus_zur_dunel()
+{
+    if (!oVozidlo)
+        return false;
+    const WrittenCar written = cars_.write(V_ID, VIN, {{"V_KEY", QString{}}});
+    if (!reached_car(written))
+        return false;
     if (!written.car || !(*written.car)["V_KEY"].trimmed().isEmpty())
         return false;
     Odeslani_OK = true;
@@ -394,8 +405,7 @@ void _insertupdatecar::cmdSend()
 {
     if (!is_full_vin(VIN))
         return;
-    const Answer answer = call(car_set({workstation.settings, identity, workstation.clock.now()}, VIN.trimmed(),
-                                       {.encoding = Encoding::windows_1250}),
+    const Answer answer = call(car_set(context(), VIN.trimmed(), {.encoding = Encoding::windows_1250}),
                                {._odesilat = reports_this_attempt(workstation)});
     if (!answer.asked)
         return;
@@ -493,7 +503,7 @@ void _insertupdatecar::cmdInsertUpdateCar()
         finish();
         return;
     }
-    const Answer answer = call(car_request({workstation.settings, identity, workstation.clock.now()}, *oVozidlo), {});
+    const Answer answer = call(car_request(context(), *oVozidlo), {});
     if (answer.asked) {
         rcval = answer.rcval;
         rcmsg = answer.rcmsg;
@@ -558,7 +568,7 @@ void _insertupdatecar::look_up(CarLookUp kind)
 {
     if (!is_full_vin(VIN))
         return;
-    const Answer answer = call(car_look_up({workstation.settings, identity, workstation.clock.now()}, kind, VIN), {});
+    const Answer answer = call(car_look_up(context(), kind, VIN), {});
     if (!answer.asked)
         return;
     rcval = answer.rcval;

@@ -112,6 +112,9 @@ private:
     QString vin_prefix() const { return workstation.settings.vin_prefix; }
     Value host_value(const QString& field) const;
     Value zur_value(bool detail, const QString& field) const;
+    /// Whether a write reached the window's car: false when the register could not be had, or, with -99 "Nesoulad
+    /// V_ID a VIN", when the record of `V_ID` is another car's.
+    bool reached_car(const WrittenCar& written);
 
     HostCarRegister cars_;
     ZurCar zur_;

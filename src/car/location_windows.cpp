@@ -123,7 +123,7 @@ void LocationWindow::send_location()
     const LocationChange change = LocationChange::from(table.row());
     if (kind_.closes_work_table)
         workspace.close(work_table);
-    const Request request = location_request({workstation.settings, identity, workstation.clock.now()}, kind_, change);
+    const Request request = location_request(context(), kind_, change);
     // The reply makes no result table.
     const Answer answer =
         call(request, {._odesilat = kind_.reports_failures && reports_this_attempt(workstation), .keep_tables = false});

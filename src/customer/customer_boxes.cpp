@@ -21,11 +21,6 @@ bool differs(const QString& zur, const QString& host)
     return !zur.startsWith(host);
 }
 
-TextBox shown(const QString& name, const QString& caption, const Bound& value, int characters)
-{
-    return box(name, caption, value).read_only().width(characters);
-}
-
 /// The small drawings beside the phone lines: a house for the private lines, a factory for the firm's.
 QPixmap line_mark(bool house)
 {
@@ -274,6 +269,11 @@ std::vector<GridColumn> consent_columns()
 Grid consent_grid(const QString& name, const RecordSource& consents)
 {
     return grid(name, consents, consent_columns()).read_only().visible_rows(3);
+}
+
+TextBox shown(const QString& name, const QString& caption, const Bound& value, int characters)
+{
+    return box(name, caption, value).read_only().width(characters);
 }
 
 } // namespace zur

@@ -95,9 +95,6 @@ QString host_post_code(const QString& zur);
 /// What a window may place beside one contact line or the address: a copy button.
 using BesideLine = std::function<LayoutItem(ContactLine)>;
 
-/// The boxes of one side, named after it: `cnt_FO` + `side` (person), `cnt_PO` (firm), `cnt_adresa` (address),
-/// `cnt_Spojeni` (contacts), `cnt_Agrrement` (consents). `beside` adds an item to each contact line, and
-/// `address_extra` to the address box.
 /// How the person box is labelled where a window labels it otherwise than the synchronisation window does.
 struct PersonCaptions {
     /// The titles before and behind the name.
@@ -107,6 +104,10 @@ struct PersonCaptions {
     /// The detail viewer shows the salutation for every customer beside the box, and so not in it.
     bool salutation = true;
 };
+
+/// The boxes of one side, named after it: `cnt_FO` + `side` (person), `cnt_PO` (firm), `cnt_adresa` (address),
+/// `cnt_Spojeni` (contacts), `cnt_Agrrement` (consents). `beside` adds an item to each contact line, and
+/// `address_extra` to the address box.
 Group person_box(const QString& side, const CustomerFace& face, const PersonCaptions& captions = {});
 Group firm_box(const QString& side, const CustomerFace& face);
 Group address_box(const QString& side, const CustomerFace& face, const LayoutItems& address_extra = {});
@@ -117,5 +118,8 @@ Group consents_box(const QString& side, const CustomerFace& face);
 std::vector<GridColumn> consent_columns();
 /// The consents of ZUR's replies as a read-only list.
 Grid consent_grid(const QString& name, const RecordSource& consents);
+
+/// A read-only box `characters` wide: how the customer windows show one value.
+TextBox shown(const QString& name, const QString& caption, const Bound& value, int characters);
 
 } // namespace zur

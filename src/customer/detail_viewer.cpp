@@ -9,11 +9,6 @@
 namespace zur {
 namespace {
 
-TextBox shown(const QString& name, const QString& caption, const Bound& value, int characters)
-{
-    return box(name, caption, value).read_only().width(characters);
-}
-
 /// The id of a consent query: a number by its whole part, a text trimmed.
 QString id_text(const Value& id)
 {
@@ -28,11 +23,10 @@ QString id_text(const Value& id)
 
 std::unique_ptr<frm_free_getcustomerdetail> frm_free_getcustomerdetail::create(Workstation& workstation)
 {
-    std::optional<Identity> identity = panel_identity(workstation);
     const Workspace& tables = workstation.workspace();
-    if (!identity || !tables.is_open("x_CustDetailSet") || !tables.is_open("x_DetCustomerAgreement"))
+    if (!tables.is_open("x_CustDetailSet") || !tables.is_open("x_DetCustomerAgreement"))
         return nullptr;
-    return std::unique_ptr<frm_free_getcustomerdetail>{new frm_free_getcustomerdetail{workstation, *identity}};
+    return make<frm_free_getcustomerdetail>(workstation);
 }
 
 frm_free_getcustomerdetail::frm_free_getcustomerdetail(Workstation& workstation, Identity identity)

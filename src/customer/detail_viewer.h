@@ -16,6 +16,7 @@ public:
     static std::unique_ptr<frm_free_getcustomerdetail> create(Workstation& workstation);
 
 private:
+    friend class QueryWindow;
     frm_free_getcustomerdetail(Workstation& workstation, Identity identity);
 
     /// What the boxes show.

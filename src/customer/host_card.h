@@ -14,8 +14,8 @@ namespace zur {
 /// default country otherwise.
 void prepare_card(CustomerCard& card, const SystemObject& gokh);
 
-/// What a host service answers, or nothing when it raises: the customer windows take a service that fails for one
-/// that is not there.
+/// What a host service answers, or nothing when it raises: the customer windows, and the business-case insert that
+/// reads the case's customer, take a service that fails for one that is not there.
 template <typename T>
 T quietly(const std::function<T()>& call)
 {

@@ -94,7 +94,6 @@ private:
     void unlink_customer();
     void kontrola();
     void karta_zakaznika();
-    void refresh_bar();
     RequestContext context() const;
     void say(const QString& text, Icon icon, Duration timeout);
     std::optional<HostCustomerTables> open_host_tables();

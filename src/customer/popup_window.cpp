@@ -1,25 +1,15 @@
 #include "customer/popup_window.h"
 
+#include "customer/customer_boxes.h"
 #include "customer/lookups.h"
 #include "customer/sync_window.h"
 #include "queries/viewers/building_blocks.h"
 
 namespace zur {
-namespace {
-
-TextBox shown(const QString& name, const QString& caption, const Bound& value, int characters)
-{
-    return box(name, caption, value).read_only().width(characters);
-}
-
-} // namespace
 
 std::unique_ptr<frm_zur_cust> frm_zur_cust::create(Workstation& workstation, qint64 CustId, qint64 Z_ID)
 {
-    std::optional<Identity> identity = panel_identity(workstation);
-    if (!identity)
-        return nullptr;
-    return std::unique_ptr<frm_zur_cust>{new frm_zur_cust{workstation, *identity, CustId, Z_ID}};
+    return make<frm_zur_cust>(workstation, CustId, Z_ID);
 }
 
 frm_zur_cust::frm_zur_cust(Workstation& workstation, Identity identity, qint64 CustId, qint64 Z_ID)
@@ -70,10 +60,9 @@ Request customers_of_car(const RequestContext& context, qint64 CarId)
 
 std::unique_ptr<frm_getcustomertocar> frm_getcustomertocar::create(Workstation& workstation, qint64 CarId)
 {
-    std::optional<Identity> identity = panel_identity(workstation);
-    if (CarId == 0 || !identity)
+    if (CarId == 0)
         return nullptr;
-    return std::unique_ptr<frm_getcustomertocar>{new frm_getcustomertocar{workstation, *identity, CarId}};
+    return make<frm_getcustomertocar>(workstation, CarId);
 }
 
 frm_getcustomertocar::frm_getcustomertocar(Workstation& workstation, Identity identity, qint64 CarId)

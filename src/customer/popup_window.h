@@ -22,6 +22,7 @@ public:
     void porovnat();
 
 private:
+    friend class QueryWindow;
     frm_zur_cust(Workstation& workstation, Identity identity, qint64 CustId, qint64 Z_ID);
 };
 
@@ -40,6 +41,7 @@ public:
     void send();
 
 private:
+    friend class QueryWindow;
     frm_getcustomertocar(Workstation& workstation, Identity identity, qint64 CarId);
 
     ShownTables shown_;

@@ -9,14 +9,6 @@
 #include <QRegularExpressionValidator>
 
 namespace zur {
-namespace {
-
-TextBox shown(const QString& name, const QString& caption, const Bound& value, int characters)
-{
-    return box(name, caption, value).read_only().width(characters);
-}
-
-} // namespace
 
 std::optional<XmlAttributes> customer_criteria(const CustomerCriteria& criteria)
 {

@@ -119,11 +119,6 @@ _insertupdatecustomer::_insertupdatecustomer(Workstation& workstation, const Con
     way_out()->setObjectName("cmdKonec");
 }
 
-RequestContext _insertupdatecustomer::context() const
-{
-    return {workstation.settings, identity, workstation.clock.now()};
-}
-
 void _insertupdatecustomer::say(const QString& text, Duration timeout, Icon icon)
 {
     workstation.desktop.message(text, icon, title, timeout);

@@ -140,7 +140,6 @@ private:
 
     /// The relations service, or none after telling the user `failure`.
     std::unique_ptr<CustomerRelations> relations(const QString& failure, Icon icon, Duration timeout);
-    RequestContext context() const;
     void show_error_panel();
     void say(const QString& text, Duration timeout, Icon icon = Icon::information);
 

@@ -114,16 +114,8 @@ bool zur_info::_zpracuj_auto()
                 snapshot->go(recno);
                 const TableRow row = snapshot->row();
                 Automat = true;
-                Z_ID = row["Z_ID"].integer();
-                V_ID = row["V_ID"].integer();
-                CZAK = row["CZAK"].trimmed();
-                Radek = static_cast<int>(row["Radek"].integer());
-                Sluzba = row["Sluzba"].trimmed();
-                ID_DOkl = row["ID_DOkl"].integer();
-                AddParam = row["AddParam"].trimmed();
+                take_queue_row(row);
                 Poradi = static_cast<int>(row["Poradi"].integer());
-                if (row.has_field("cesta_dat"))
-                    CESTA_DATA = row["cesta_dat"].trimmed();
                 const ServiceCode* code = find_code(codes, Sluzba);
                 if (code && (!code->kind || kontrola_idbc(*code->kind)))
                     send_row(*code);

@@ -431,6 +431,18 @@ void PanelBase::_after_reset_param_all()
     neodeslat_IBC = false;
 }
 
+void PanelBase::take_queue_row(const TableRow& row)
+{
+    Z_ID = row["Z_ID"].integer();
+    V_ID = row["V_ID"].integer();
+    CZAK = row["CZAK"].trimmed();
+    Radek = static_cast<int>(row["Radek"].integer());
+    Sluzba = row["Sluzba"].trimmed();
+    ID_DOkl = row["ID_DOkl"].integer();
+    AddParam = row["AddParam"].trimmed();
+    CESTA_DATA = row.has_field("cesta_dat") ? row["cesta_dat"].trimmed() : QString{};
+}
+
 std::optional<PanelBase::Claim> PanelBase::claim_row()
 {
     std::optional<Claim> claim;

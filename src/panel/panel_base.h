@@ -144,6 +144,9 @@ public:
     void errmsg();
     /// Clears the context after a send; `Radek` and `Automat` stay.
     void _after_reset_param_all();
+    /// Puts a row of the queue, or of its snapshot, into the context, to be sent again: its keys, code, payload, record
+    /// number and data folder (none where the table has no field for it).
+    void take_queue_row(const TableRow& row);
     /// With the queue open: the queue table.
     Table queue_table() const;
 

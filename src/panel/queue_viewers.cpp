@@ -88,14 +88,7 @@ void frm_ukazseznam::Zpracuj()
 {
     panel_.Automat = false;
     const TableRow row = snapshot_.row();
-    panel_.Z_ID = row["Z_ID"].integer();
-    panel_.V_ID = row["V_ID"].integer();
-    panel_.CZAK = row["CZAK"].trimmed();
-    panel_.Radek = static_cast<int>(row["Radek"].integer());
-    panel_.Sluzba = row["Sluzba"].trimmed();
-    panel_.ID_DOkl = row["ID_DOkl"].integer();
-    panel_.AddParam = row["AddParam"].trimmed();
-    panel_.CESTA_DATA = row.has_field("cesta_dat") ? row["cesta_dat"].trimmed() : QString{};
+    panel_.take_queue_row(row);
     Z_ID = panel_.Z_ID;
     V_ID = panel_.V_ID;
     Czak = panel_.CZAK;

@@ -45,6 +45,17 @@ public:
 protected:
     QueryWindow(Workstation& workstation, Identity identity, const QString& name, const QString& caption);
 
+    /// Makes a window of type `W` with the identity of a panel, or none when no panel is mounted. `W` makes
+    /// `QueryWindow` its friend.
+    template <typename W, typename... Arguments>
+    static std::unique_ptr<W> make(Workstation& workstation, Arguments&&... arguments)
+    {
+        std::optional<Identity> identity = panel_identity(workstation);
+        if (!identity)
+            return nullptr;
+        return std::unique_ptr<W>{new W{workstation, std::move(*identity), std::forward<Arguments>(arguments)...}};
+    }
+
 private:
     Workstation& workstation_;
 };

@@ -2,7 +2,6 @@
 
 #include "helpers/logos.h"
 #include "platform/core/decimal.h"
-#include "platform/ui/look.h"
 
 namespace zur {
 
@@ -74,10 +73,10 @@ Answer SenderWindow::call(const Request& request, const Call& how)
     return answer;
 }
 
-void SenderWindow::take_result(const Answer& answer)
+bool SenderWindow::take_pair(const Answer& answer)
 {
     if (!answer.asked)
-        return;
+        return false;
     rcval = answer.rcval;
     rcmsg = answer.rcmsg;
     ErrCode = static_cast<int>(leading_integer(rcval.trimmed()));
@@ -87,8 +86,20 @@ void SenderWindow::take_result(const Answer& answer)
         ErrCode = static_cast<int>(answer.lnchyba);
         rcmsg = ErrMessage = answer.lcchyba;
     }
+    return true;
+}
+
+void SenderWindow::take_result(const Answer& answer)
+{
+    if (!take_pair(answer))
+        return;
     Odeslani_OK = ErrCode == 0;
     _refresh_error();
+}
+
+RequestContext SenderWindow::context() const
+{
+    return {workstation.settings, identity, workstation.clock.now()};
 }
 
 LayoutItem SenderWindow::frame_body(const LayoutItem& own, const LayoutItems& hidden_buttons)

@@ -114,10 +114,15 @@ protected:
     /// Sends `request` under the busy cover through a transport window of its own. The answer is `asked` false when
     /// the transport refused to be made: nothing was sent then.
     Answer call(const Request& request, const Call& how);
-    /// The result of a call as the assignment and location windows take it: ZUR's return code and message, unless the
-    /// transport failed, whose number and text then win. `Odeslani_OK` exactly when the code is 0. Shows the result.
-    /// A call that was not asked leaves the results alone.
+    /// Takes the result pair of a call into `rcval`, `rcmsg`, `ErrCode` and `ErrMessage`: ZUR's return code and
+    /// message, unless the transport failed, whose number and text then win. False, and nothing taken, for a call that
+    /// was not asked.
+    bool take_pair(const Answer& answer);
+    /// The result of a call as the assignment and location windows take it: the result pair, with `Odeslani_OK`
+    /// exactly when the code is 0. Shows the result. A call that was not asked leaves the results alone.
     void take_result(const Answer& answer);
+    /// Who asks, and when: the context of the window's next request.
+    RequestContext context() const;
 
     /// The frame's controls around the window's own: the logos with the test label and the note at the top, the message
     /// line, the exit button (and `hidden_buttons`, which only the steps press) at the bottom, the error panels last.

@@ -83,6 +83,18 @@ protected:
         return queue().append(row.merge(keys));
     }
 
+    /// The context of a queued row, as the runner fills it.
+    void take(int recno)
+    {
+        const TableRow row = queue().row(recno);
+        panel_->_after_reset_param_all();
+        panel_->Radek = recno;
+        panel_->Sluzba = row["Sluzba"].trimmed();
+        panel_->Z_ID = row["Z_ID"].integer();
+        panel_->V_ID = row["V_ID"].integer();
+        panel_->CZAK = row["CZAK"].trimmed();
+    }
+
     /// Mounts the host panel; a failure ends the test.
     zur_info& mount()
     {

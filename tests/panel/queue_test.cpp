@@ -26,18 +26,6 @@ protected:
         panel_->CZAK = czak;
     }
 
-    /// The context of a queued row, as the runner fills it.
-    void take(int recno)
-    {
-        const TableRow row = queue().row(recno);
-        panel_->_after_reset_param_all();
-        panel_->Radek = recno;
-        panel_->Sluzba = row["Sluzba"].trimmed();
-        panel_->Z_ID = row["Z_ID"].integer();
-        panel_->V_ID = row["V_ID"].integer();
-        panel_->CZAK = row["CZAK"].trimmed();
-    }
-
     /// Attempts, finish flag and sent time of a row.
     std::tuple<qint64, bool, bool> state(int recno) const
     {

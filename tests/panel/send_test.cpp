@@ -14,13 +14,7 @@ protected:
     /// Puts the row into the context, as the runner does, and sends it; whether the row was taken.
     bool send(int recno)
     {
-        const TableRow row = queue().row(recno);
-        panel_->_after_reset_param_all();
-        panel_->Radek = recno;
-        panel_->Sluzba = row["Sluzba"].trimmed();
-        panel_->Z_ID = row["Z_ID"].integer();
-        panel_->V_ID = row["V_ID"].integer();
-        panel_->CZAK = row["CZAK"].trimmed();
+        take(recno);
         return panel_->send_row(*find_code(panel_->codes, panel_->Sluzba));
     }
 };

@@ -28,6 +28,16 @@ protected:
 
     QString reminder_file() const { return system_file("106\\ZUR\\ZUR_UPG.LOG"); }
 
+    /// Makes the user's certificate store unreadable until the guard goes.
+    [[nodiscard]] auto unreadable_store() const
+    {
+        QFile{root.filePath("store")}.setPermissions(QFileDevice::WriteOwner);
+        return qScopeGuard([this] {
+            QFile{root.filePath("store")}.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner);
+        });
+    }
+
     QString error_text;
 };
 
@@ -97,11 +107,7 @@ TEST_F(Startup, AnErrorInsideTheCertificateTestLeavesSendingOn)
 {
     RUN_UNPRIVILEGED();
     write_file(root.filePath("store/2.pem"), "no certificate");
-    QFile{root.filePath("store")}.setPermissions(QFileDevice::WriteOwner);
-    const auto readable_again = qScopeGuard([&] {
-        QFile{root.filePath("store")}.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                     QFileDevice::ExeOwner);
-    });
+    const auto readable_again = unreadable_store();
     ASSERT_FALSE(QFileInfo{root.filePath("store")}.isReadable());
 
     start();
@@ -115,11 +121,7 @@ TEST_F(Startup, AChooserThatCannotReadTheStoreLeavesThePanelWithSendingOff)
 {
     RUN_UNPRIVILEGED();
     settings_table().update(1, {{"Certificat", ""}});
-    QFile{root.filePath("store")}.setPermissions(QFileDevice::WriteOwner);
-    const auto readable_again = qScopeGuard([&] {
-        QFile{root.filePath("store")}.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                     QFileDevice::ExeOwner);
-    });
+    const auto readable_again = unreadable_store();
     ASSERT_FALSE(QFileInfo{root.filePath("store")}.isReadable());
 
     start();

@@ -1,9 +1,7 @@
 #include "tests/support/sample_origin.h"
 
-#include "platform/core/files.h"
 #include "standin/host/installation.h"
-
-#include <QDirIterator>
+#include "tests/support/copy_folder.h"
 
 namespace zur {
 
@@ -14,18 +12,8 @@ SampleOrigin::SampleOrigin(int port)
 
 QString SampleOrigin::copy_into(const QTemporaryDir& folder) const
 {
-    const QString from = folder_.filePath("sample");
     const QString to = folder.filePath("sample");
-    make_folder(to);
-    QDirIterator entries{from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories};
-    while (entries.hasNext()) {
-        const QString entry = entries.next();
-        const QString target = to + entry.mid(from.size());
-        if (entries.fileInfo().isDir())
-            make_folder(target);
-        else
-            QFile::copy(entry, target);
-    }
+    copy_folder(folder_.filePath("sample"), to);
     return to;
 }
 

@@ -53,17 +53,6 @@ DateTime invoice_date(Date issued, DateTime now)
     return issued.isValid() ? DateTime{issued, now.time()} : now;
 }
 
-/// The one invoice reference of a document line.
-Collection bill_of(const Value& price, const Value& rate, const QString& invoice)
-{
-    PropertyBag bill;
-    bill.set("UnitPrice", price.number());
-    bill.set("Price", price.number());
-    bill.set("VATCategory", rate.number());
-    bill.set("BusinessDocumentRef", invoice);
-    return {bill};
-}
-
 PropertyBag related_case(const QString& CZAK)
 {
     PropertyBag item;
@@ -115,15 +104,16 @@ void zib_zur2_016::close_all()
     workspace_.show_deleted(false);
 }
 
-bool zib_zur2_016::otevrisouborybaz()
+bool zib_zur2_016::open_module(const QString& folder, const QString& module, std::initializer_list<const char*> files,
+                               const QString& extension)
 {
-    if (PcDataBaz == not_found_folder) {
+    if (folder == not_found_folder) {
         iResult = -98;
-        cErrorMessage = "Nejsou nalezena data Ojeté vozy";
+        cErrorMessage = "Nejsou nalezena data " + module;
         return false;
     }
-    for (const QString name : {"Auta", "Techpo", "ArchAuta", "ArchTech", "Pohled", "Pohledf2", "Naklady", "ArchNakl"}) {
-        if (!otevrisoubor(join_path(PcDataBaz, name + ".dbf"), name)) {
+    for (const QString name : files) {
+        if (!otevrisoubor(join_path(folder, name + extension), name)) {
             close_all();
             iResult = -90;
             cErrorMessage = "Otevření souboru " + name;
@@ -131,34 +121,41 @@ bool zib_zur2_016::otevrisouborybaz()
         }
     }
     return true;
+}
+
+bool zib_zur2_016::otevrisouborybaz()
+{
+    return open_module(PcDataBaz, "Ojeté vozy",
+                       {"Auta", "Techpo", "ArchAuta", "ArchTech", "Pohled", "Pohledf2", "Naklady", "ArchNakl"}, ".dbf");
 }
 
 bool zib_zur2_016::otevrisouborypuj()
 {
-    if (PcDataPuj == not_found_folder) {
-        iResult = -98;
-        cErrorMessage = "Nejsou nalezena data Půjčovna";
-        return false;
+    return open_module(PcDataPuj, "Půjčovna", {"Auta", "Pujcky", "Memory", "Pohled"}, ".DBF");
+}
+
+std::optional<PropertyBag> zib_zur2_016::build(bool (zib_zur2_016::*open)(),
+                                               const std::function<std::optional<PropertyBag>()>& read)
+{
+    cTry.clear();
+    cErrorMessage.clear();
+    if (!(this->*open)())
+        return std::nullopt;
+    std::optional<PropertyBag> built;
+    if (const auto error = guarded([&] { built = read(); })) {
+        built.reset();
+        iResult = -99;
+        cErrorMessage = error->message;
+    } else if (built) {
+        iResult = 1;
     }
-    for (const QString name : {"Auta", "Pujcky", "Memory", "Pohled"}) {
-        if (!otevrisoubor(join_path(PcDataPuj, name + ".DBF"), name)) {
-            close_all();
-            iResult = -90;
-            cErrorMessage = "Otevření souboru " + name;
-            return false;
-        }
-    }
-    return true;
+    close_all();
+    return built;
 }
 
 std::optional<PropertyBag> zib_zur2_016::_get_usedcar_object(const QString& key)
 {
-    cTry.clear();
-    cErrorMessage.clear();
-    std::optional<PropertyBag> built;
-    if (!otevrisouborybaz())
-        return built;
-    const auto error = guarded([&] {
+    return build(&zib_zur2_016::otevrisouborybaz, [&]() -> std::optional<PropertyBag> {
         cTry = "Use files";
         const QString contract = key.trimmed();
         const auto by_contract = [&](const TableRow& row) {
@@ -194,7 +191,7 @@ std::optional<PropertyBag> zib_zur2_016::_get_usedcar_object(const QString& key)
         if (!car || !invoice) {
             iResult = -91;
             cErrorMessage = "Případ " + contract + " nebyl nalezen";
-            return;
+            return std::nullopt;
         }
         const TableRow& A = *car;
         const TableRow& P = *invoice;
@@ -281,37 +278,17 @@ std::optional<PropertyBag> zib_zur2_016::_get_usedcar_object(const QString& key)
             }
         }
 
-        PropertyBag line;
-        line.set("DocumentBillRef", bill_of(A["a_cenapr"], A["Saz_DPH"], QString::number(invoice_id)));
-        line.set("ID", A["H_Zaka"].trimmed() + "B");
-        line.set("Number", "");
-        line.set("Type", "U");
-        line.set("Text", "Ojetý automobil");
-        line.set("CostCenterType", "");
-        line.set("ExpeditionUnitsCount", 1);
-        line.set("ExpeditionUnitType", "kus");
-        bag.set("DocumentRecords", Collection{line});
+        bag.set("DocumentRecords",
+                Collection{one_piece_line(A["H_Zaka"].trimmed() + "B", "U", "Ojetý automobil", A["a_cenapr"].number(),
+                                          A["Saz_DPH"].number(), QString::number(invoice_id))});
 
-        built = std::move(bag);
-        iResult = 1;
+        return bag;
     });
-    if (error) {
-        built.reset();
-        iResult = -99;
-        cErrorMessage = error->message;
-    }
-    close_all();
-    return built;
 }
 
 std::optional<PropertyBag> zib_zur2_016::_get_rentcar_object(const QString& key)
 {
-    cTry.clear();
-    cErrorMessage.clear();
-    std::optional<PropertyBag> built;
-    if (!otevrisouborypuj())
-        return built;
-    const auto error = guarded([&] {
+    return build(&zib_zur2_016::otevrisouborypuj, [&]() -> std::optional<PropertyBag> {
         cTry = "Use files";
         const bool by_invoice = key.startsWith("F_");
         const QString wanted = key.trimmed().remove(QString{by_invoice ? "F_" : "P_"});
@@ -345,13 +322,13 @@ std::optional<PropertyBag> zib_zur2_016::_get_rentcar_object(const QString& key)
             contract = workspace_.table("Pujcky").find_if(equals("Acis_sml", (*invoice)["C_Obje"].trimmed()));
         if (!contract) {
             cTry = "NOT FOUND " + key.trimmed();
-            return;
+            return std::nullopt;
         }
         // Its amount, rate, numbers and biller make the case: a rental without its invoice cannot be reported.
         if (!invoice) {
             iResult = -91;
             cErrorMessage = "Případ " + key.trimmed() + " nebyl nalezen";
-            return;
+            return std::nullopt;
         }
         const TableRow& C = *contract;
         const TableRow& I = *invoice;
@@ -479,28 +456,14 @@ std::optional<PropertyBag> zib_zur2_016::_get_rentcar_object(const QString& key)
         rent.set("DriverLicNum", C["RPJMEN1"].trimmed());
         rent.set("PlannedOrder", C["JAKBYLO"].trimmed() == "R" ? "1" : "0");
 
-        PropertyBag line;
-        line.set("DocumentBillRef", bill_of(I["H_Z_DPH1"], I["Saz_DPH"], invoice_id));
-        line.set("ID", QString::number(host_car != 0 ? host_car : record) + "P");
-        line.set("Number", "");
-        line.set("Type", "R");
-        line.set("Text", "Zápůjčka vozidla");
-        line.set("CostCenterType", "");
-        line.set("ExpeditionUnitsCount", 1);
-        line.set("ExpeditionUnitType", "kus");
+        PropertyBag line =
+            one_piece_line(QString::number(host_car != 0 ? host_car : record) + "P", "R", "Zápůjčka vozidla",
+                           I["H_Z_DPH1"].number(), I["Saz_DPH"].number(), invoice_id);
         line.set("RentCar", rent);
         bag.set("DocumentRecords", Collection{line});
 
-        built = std::move(bag);
-        iResult = 1;
+        return bag;
     });
-    if (error) {
-        built.reset();
-        iResult = -99;
-        cErrorMessage = error->message;
-    }
-    close_all();
-    return built;
 }
 
 QString purchase_country(const QString& code)

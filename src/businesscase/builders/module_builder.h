@@ -45,10 +45,19 @@ public:
 private:
     /// Opens one table of a module folder under `alias`; true when it is open.
     bool otevrisoubor(const QString& file, const QString& alias);
-    /// Opens the used-car module's tables; false with the reason set when one does not open.
+    /// Opens the `files` of a module's `folder` under their names; false with the reason set when the folder was not
+    /// found ("Nejsou nalezena data " and `module`) or a file does not open.
+    bool open_module(const QString& folder, const QString& module, std::initializer_list<const char*> files,
+                     const QString& extension);
+    /// Opens the used-car module's tables.
     bool otevrisouborybaz();
     /// Opens the rental module's tables.
     bool otevrisouborypuj();
+    /// One build: clears `cTry` and `cErrorMessage`, opens the module's tables with `open`, reads the case with `read`
+    /// and closes the tables again. A case that `read` returns makes `iResult` 1; an error raised while reading fails
+    /// the build with -99.
+    std::optional<PropertyBag> build(bool (zib_zur2_016::*open)(),
+                                     const std::function<std::optional<PropertyBag>()>& read);
     /// Closes every table of the builder's workspace and hides deleted rows again.
     void close_all();
 

@@ -227,9 +227,8 @@ void reportdocibc2::fill_header(PropertyBag& bag, const TableRow& document, cons
     bag.set("ServiceAdvisor", "");
 }
 
-std::optional<PropertyBag> reportdocibc2::addobjectfaktura(const TableRow& document)
+void reportdocibc2::make_vat(const TableRow& document)
 {
-    const Tables& tables = *tables_;
     oVAT = workstation_.host.cDPH({.dph_tcal = static_cast<int>(document["dph_tcal"].integer()),
                                    .dph_zaok = static_cast<int>(document["dph_zaok"].integer()),
                                    .dph_desm = static_cast<int>(document["dph_desm"].integer()),
@@ -237,6 +236,12 @@ std::optional<PropertyBag> reportdocibc2::addobjectfaktura(const TableRow& docum
                                    .SDPH_S = document["SDPH_S"].number()});
     if (!oVAT)
         throw Error{errors::unexpected, "Nelze vytvořit cDPH"};
+}
+
+std::optional<PropertyBag> reportdocibc2::addobjectfaktura(const TableRow& document)
+{
+    const Tables& tables = *tables_;
+    make_vat(document);
 
     const qint64 buyer = document["Z_ID"].integer();
     bool fleet = false;
@@ -327,22 +332,9 @@ void reportdocibc2::addobjectdocuments(PropertyBag& object, const TableRow& docu
     Collection records;
     const auto add = [&](const QString& id, const QString& type, const QString& text, Decimal amount, qint64 vat_type,
                          const QString& equipment) {
-        PropertyBag bill;
-        bill.set("UnitPrice", amount);
-        bill.set("Price", amount);
-        bill.set("VATCategory", vat_rate(vat_type, document));
-        bill.set("BusinessDocumentRef", invoice_id);
         PropertyBag sold;
         sold.set("EquipmentCode", equipment);
-        PropertyBag record;
-        record.set("DocumentBillRef", Collection{bill});
-        record.set("ID", id);
-        record.set("Number", "");
-        record.set("Type", type);
-        record.set("Text", text);
-        record.set("CostCenterType", "");
-        record.set("ExpeditionUnitsCount", 1);
-        record.set("ExpeditionUnitType", "kus");
+        PropertyBag record = one_piece_line(id, type, text, amount, vat_rate(vat_type, document), invoice_id);
         record.set("PacketRef", "");
         record.set("RWARef", "");
         record.set("DiscountPercent", 0);
@@ -388,13 +380,7 @@ std::optional<PropertyBag> reportdocibc2::addobjectdobropis(const TableRow& docu
 {
     const Tables& tables = *tables_;
     status = "AODBPS";
-    oVAT = workstation_.host.cDPH({.dph_tcal = static_cast<int>(document["dph_tcal"].integer()),
-                                   .dph_zaok = static_cast<int>(document["dph_zaok"].integer()),
-                                   .dph_desm = static_cast<int>(document["dph_desm"].integer()),
-                                   .SDPH_H = document["SDPH_H"].number(),
-                                   .SDPH_S = document["SDPH_S"].number()});
-    if (!oVAT)
-        throw Error{errors::unexpected, "Nelze vytvořit cDPH"};
+    make_vat(document);
     status = "SEEK";
     const std::optional<TableRow> car = tables["CB_AUTA_A"].find("CARA_ID", document["Cara_id"]);
     const std::optional<TableRow> vehicle = car ? tables["CB_VOZID_EV"].find("V_ID", (*car)["V_ID"]) : std::nullopt;

@@ -50,6 +50,8 @@ private:
     /// False with the message set when one of the fourteen tables does not open.
     bool open_tables_fakt();
     void close_tables_fakt();
+    /// Makes `oVAT` with the VAT settings of the document; raises when the host has no calculator.
+    void make_vat(const TableRow& document);
     std::optional<PropertyBag> addobjectfaktura(const TableRow& document);
     std::optional<PropertyBag> addobjectdobropis(const TableRow& document);
     void addobjectdocuments(PropertyBag& object, const TableRow& document, const TableRow& car);

@@ -15,10 +15,7 @@ TextBox shown(const QString& name, const QString& caption, const Bound& value)
 
 std::unique_ptr<frm_free_getcarsforcustomer> frm_free_getcarsforcustomer::create(Workstation& workstation)
 {
-    std::optional<Identity> identity = panel_identity(workstation);
-    if (!identity)
-        return nullptr;
-    return std::unique_ptr<frm_free_getcarsforcustomer>{new frm_free_getcarsforcustomer{workstation, *identity}};
+    return make<frm_free_getcarsforcustomer>(workstation);
 }
 
 frm_free_getcarsforcustomer::frm_free_getcarsforcustomer(Workstation& workstation, Identity identity)

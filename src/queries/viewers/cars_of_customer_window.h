@@ -15,6 +15,7 @@ public:
     QString VIN;
 
 private:
+    friend class QueryWindow;
     explicit frm_free_getcarsforcustomer(Workstation& workstation, Identity identity);
 };
 

@@ -30,11 +30,7 @@ TextBox price(const QString& name, const QString& caption, const Bound& text)
 std::unique_ptr<frm_test_getconfigorcommissiondetail>
 frm_test_getconfigorcommissiondetail::create(Workstation& workstation)
 {
-    std::optional<Identity> identity = panel_identity(workstation);
-    if (!identity)
-        return nullptr;
-    return std::unique_ptr<frm_test_getconfigorcommissiondetail>{
-        new frm_test_getconfigorcommissiondetail{workstation, *identity}};
+    return make<frm_test_getconfigorcommissiondetail>(workstation);
 }
 
 frm_test_getconfigorcommissiondetail::frm_test_getconfigorcommissiondetail(Workstation& workstation, Identity identity)

@@ -23,6 +23,7 @@ public:
     Decimal packet_total;
 
 private:
+    friend class QueryWindow;
     frm_test_getconfigorcommissiondetail(Workstation& workstation, Identity identity);
 
     Asking asking() const;

@@ -31,10 +31,7 @@ ConfigurationSearch name_search(const QString& name, int year, Date today)
 
 std::unique_ptr<frm_getconfigorcommissionset> frm_getconfigorcommissionset::create(Workstation& workstation)
 {
-    std::optional<Identity> identity = panel_identity(workstation);
-    if (!identity)
-        return nullptr;
-    return std::unique_ptr<frm_getconfigorcommissionset>{new frm_getconfigorcommissionset{workstation, *identity}};
+    return make<frm_getconfigorcommissionset>(workstation);
 }
 
 frm_getconfigorcommissionset::frm_getconfigorcommissionset(Workstation& workstation, Identity identity)

@@ -27,6 +27,7 @@ public:
     int mode() const;
 
 private:
+    friend class QueryWindow;
     frm_getconfigorcommissionset(Workstation& workstation, Identity identity);
 
     void switch_mode();

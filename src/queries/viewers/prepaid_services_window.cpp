@@ -31,11 +31,7 @@ TextBox whole(const QString& name, const Bound& value)
 std::unique_ptr<frm_getprepaidservicebusinesscase> frm_getprepaidservicebusinesscase::create(Workstation& workstation,
                                                                                              const QString& VIN)
 {
-    std::optional<Identity> identity = panel_identity(workstation);
-    if (!identity)
-        return nullptr;
-    return std::unique_ptr<frm_getprepaidservicebusinesscase>{
-        new frm_getprepaidservicebusinesscase{workstation, *identity, VIN}};
+    return make<frm_getprepaidservicebusinesscase>(workstation, VIN);
 }
 
 frm_getprepaidservicebusinesscase::frm_getprepaidservicebusinesscase(Workstation& workstation, Identity identity,

@@ -21,6 +21,7 @@ public:
     void service_contracts();
 
 private:
+    friend class QueryWindow;
     frm_getprepaidservicebusinesscase(Workstation& workstation, Identity identity, const QString& VIN);
 
     /// Puts a field's value on the clipboard and says so.

@@ -197,11 +197,6 @@ QString odhesovani(QStringView text)
     return out;
 }
 
-QChar referenced_character(int number)
-{
-    return number >= 0 && number <= highest_listed ? reference_table()[number] : QChar{};
-}
-
 char type_letter(FieldType type)
 {
     switch (type) {

@@ -29,9 +29,6 @@ QString unescape_reply(const QString& text, Escaping escaping);
 /// attribute. What would break the document stays escaped: a decoded "<" and an "&" that begins no reference.
 QString odhesovani(QStringView text);
 
-/// The character that ZUR's reference N stands for; null when N is not one of those that it writes.
-QChar referenced_character(int number);
-
 /// The letter by which the typing rule knows a field's type: "T", "D", "L", "N" (also integers), "Y" or "C".
 char type_letter(FieldType type);
 /// The same for a value that is held without a field: a number counts as "N".

@@ -31,9 +31,7 @@ cdbfleet_info::cdbfleet_info(Workstation& workstation)
     fill(*this, Row{Image1, lblZUR, Stretch{}, lblPocet}, 3);
     setFixedSize(150, 30);
 
-    const QWidget& screen = workstation.host.main_screen();
-    const QWidget* own_panel = workstation.host.goAutoDunel();
-    move((own_panel ? own_panel->x() : screen.width()) - width() - 4, screen.height() - height() - 10);
+    place_on_screen();
     set_state_colour(panel_colours::normal);
 }
 

@@ -32,9 +32,7 @@ zur_info::zur_info(Workstation& workstation)
     fill(*this, Row{Image1, lblZUR, Stretch{}, lblPocet}, 3);
     setFixedSize(120, 30);
 
-    const QWidget& screen = workstation.host.main_screen();
-    const QWidget* own_panel = workstation.host.goAutoDunel();
-    move((own_panel ? own_panel->x() : screen.width()) - width() - 4, screen.height() - height() - 10);
+    place_on_screen();
     set_state_colour(panel_colours::normal);
 }
 

@@ -48,6 +48,16 @@ void PanelBase::mount()
     workstation.*traits_.mount = this;
 }
 
+void PanelBase::place_on_screen()
+{
+    Connection* other = traits_.mount == &Workstation::goZUR ? workstation.goZURFleet : workstation.goZUR;
+    const QWidget* neighbour = dynamic_cast<const QWidget*>(other);
+    if (!neighbour)
+        neighbour = workstation.host.goAutoDunel();
+    const QWidget& screen = workstation.host.main_screen();
+    move((neighbour ? neighbour->x() : screen.width()) - width() - 4, screen.height() - height() - 10);
+}
+
 void PanelBase::tell_developer(const QString& text) const
 {
     if (workstation.settings.development_mode)

@@ -249,6 +249,10 @@ protected:
     bool Init();
     /// Publishes the panel in the workstation.
     void mount();
+    /// Puts the panel, at its final size, at the bottom right of the main screen, 10 points above the bottom edge:
+    /// 4 points left of the host's own container, or of the component's other panel when that is mounted already
+    /// (mounted at one spot, one panel would hide the other's state), else 4 points from the right edge.
+    void place_on_screen();
 
     /// In development mode only.
     void tell_developer(const QString& text) const;

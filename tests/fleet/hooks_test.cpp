@@ -111,5 +111,20 @@ TEST_F(FleetHooks, AQueueThatCannotBeOpenedTurnsThePanelWhiteAndSendsNothing)
     EXPECT_EQ(panel_->state_colour(), panel_colours::queue_unavailable);
 }
 
+TEST_F(FleetHooks, TheTwoPanelsStandSideBySideAtTheBottomRightOfTheScreen)
+{
+    // The fleet panel came first, at the right edge; the host panel takes its place to the left of it, so that
+    // neither hides the other's state.
+    host.screen.resize(1366, 768);
+    host_panel_ = zur_info::create(workstation);
+    ASSERT_TRUE(host_panel_);
+    const QRect fleet = panel_->geometry();
+    const QRect own = host_panel_->geometry();
+    EXPECT_EQ(own.right() + 1 + 4, fleet.left());
+    EXPECT_EQ(own.bottom() + 1 + 10, 768);
+    EXPECT_EQ(own.top(), fleet.top());
+    EXPECT_FALSE(own.intersects(fleet));
+}
+
 } // namespace
 } // namespace zur

@@ -68,6 +68,8 @@ int open(int argc, char* argv[], const QStringList& arguments)
     Dunel dunel{installation, desktop};
     Workstation workstation{dunel, Settings::load(installation.settings_file()), clock, desktop};
     const Component zur = component();
+    // The main screen is up and laid out before the component starts, so that its panels find the host's container.
+    dunel.screen().show();
     zur.start(workstation);
     // The host's customer card calls the component's hook object once it has saved a customer; the object reads the
     // card's customer from the system object.
@@ -87,7 +89,6 @@ int open(int argc, char* argv[], const QStringList& arguments)
                        QInputDialog::getText(&dunel.screen(), caption, arguments, QLineEdit::Normal, suggested, &given);
                    return given ? std::optional{written} : std::nullopt;
                });
-    dunel.screen().show();
     return QApplication::exec();
 }
 

@@ -8,6 +8,7 @@
 #include "devtools/developer_run.h"
 #include "entry/zur.h"
 #include "platform/core/files.h"
+#include "platform/ui/boxes.h"
 #include "platform/ui/message_box.h"
 #include "standin/host/component.h"
 #include "standin/host/dunel.h"
@@ -121,8 +122,8 @@ std::vector<const QWidget*> exclusive_with(const QAbstractButton& button)
     }
     std::vector<const QWidget*> options{&button};
     if (button.autoExclusive() && button.parentWidget())
-        for (const QAbstractButton* sibling : button.parentWidget()->findChildren<QAbstractButton*>(
-                 Qt::FindDirectChildrenOnly))
+        for (const QAbstractButton* sibling :
+             button.parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
             if (sibling != &button && sibling->autoExclusive())
                 options.push_back(sibling);
     return options;
@@ -197,6 +198,20 @@ void look_over_pages(QWidget& window, const std::vector<QTabWidget*>& pages, std
     first.setCurrentIndex(current);
 }
 
+/// What is wrong with the window, on any of its pages.
+std::set<QString> faults_of(QWidget& window)
+{
+    std::set<QString> faults;
+    std::vector<QTabWidget*> pages;
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>())
+        if (tabs->isVisibleTo(&window))
+            pages.push_back(tabs);
+    look_over_pages(window, pages, faults);
+    if (window.size().boundedTo(largest_window) != window.size())
+        faults.insert(QString{"too large for a small screen: %1 x %2"}.arg(window.width()).arg(window.height()));
+    return faults;
+}
+
 /// Saves a picture of the window and of each of its other pages.
 void save_looks(QWidget& window, const QString& stem)
 {
@@ -237,23 +252,30 @@ public:
     const std::map<QString, std::set<QString>>& inspected() const { return inspected_; }
 
 private:
+    /// A window is looked at as the user is done with it, filled; one that never waits for the user, as it goes.
+    void leaving(Window& window) override
+    {
+        look_at(window);
+        looked_at_.emplace_back(&window);
+    }
     void window_left(Window& window) override
     {
-        std::set<QString>& faults = inspected_[window.objectName()];
-        std::vector<QTabWidget*> pages;
-        for (QTabWidget* tabs : window.findChildren<QTabWidget*>())
-            if (tabs->isVisibleTo(&window))
-                pages.push_back(tabs);
-        look_over_pages(window, pages, faults);
-        if (window.size().boundedTo(largest_window) != window.size())
-            faults.insert(QString{"too large for a small screen: %1 x %2"}.arg(window.width()).arg(window.height()));
+        if (std::ranges::find(looked_at_, &window) == looked_at_.end())
+            look_at(window);
+        std::erase(looked_at_, &window);
+        User::window_left(window);
+    }
+
+    void look_at(Window& window)
+    {
+        inspected_[window.objectName()].merge(faults_of(window));
         if (!looks_.isEmpty())
             save_looks(window, looks_ + '/' + window.objectName());
-        User::window_left(window);
     }
 
     QString looks_;
     std::map<QString, std::set<QString>> inspected_;
+    std::vector<const Window*> looked_at_;
 };
 
 using Script = standin::User::Script;
@@ -398,19 +420,61 @@ const Reached windows[] = {
     {"frm_set_certifikat", {{"test_certifikat"}}},
     {"_infozakaznikadunel", {{"_infozakaznikdunel"}}, {{"Zakaznik_evidence", pressing({"cmdVybrat"})}}},
     {"frm_free_getcodebook", {{"test_getcodebook"}}, {{"frm_free_getcodebook", pressing({"cmdSend"})}}},
-    {"frm_test_getcarset", {{"frm_test_getcarset"}}, {{"frm_test_getcarset", pressing({"cmdSend"})}}},
-    {"frm_test_getcardetail", {{"test_getcardetail"}}, {{"frm_test_getcardetail", pressing({"cmdSend"})}}},
-    {"frm_test_getcarpricedetail", {{"test_getcarpricedetail"}}, {{"frm_test_getcarpricedetail", pressing({"cmdSend"})}}},
-    {"frm_test_getcarservicepacketset", {{"test_getcarservicepacketset"}},
-     {{"frm_test_getcarservicepacketset", pressing({"cmdSend"})}}},
+    {"frm_test_getcarset", {{"frm_test_getcarset"}}, {{"frm_test_getcarset", typing("txtIVIN", samples::persons_car.vin, "cmdSend")}}},
+    {"frm_test_getcardetail", {{"test_getcardetail"}}, {{"frm_test_getcardetail", typing("txtIVIN", samples::persons_car.vin, "cmdSend")}}},
+    {"frm_test_getcarpricedetail", {{"test_getcarpricedetail"}}, {{"frm_test_getcarpricedetail", typing("txtIVIN", samples::persons_car.vin, "cmdSend")}}},
+    {"frm_test_getcarservicepacketset", {{"test_getcarservicepacketset"}}, {{"frm_test_getcarservicepacketset", typing("txtIVIN", samples::persons_car.vin, "cmdSend")}}},
     {"frm_test_getcarsonroad", {{"test_getcarsonroad"}}, {{"frm_test_getcarsonroad", pressing({"Command3"})}}},
     {"Browse", {{"test_getcarsonroad2"}}},
     {"frm_test_getconfigorcommissionset", {{"frm_test_getconfigorcommissionset"}}},
     {"frm_test_getcarservicepacketcatalogversionsset", {{"frm_test_getcarservicepacketcatalogversionsset"}},
      {{"frm_test_getcarservicepacketcatalogversionsset", pressing({"cmdSend"})}}},
     {"Form1", {{"_insert_customer_from_cdbx"}}},
+    {"VIN_picker", {{"frm_test_getcarset"}}, {{"frm_test_getcarset", pressing({"cmdPick"})}}},
+    {"frm_getconfigorcommissionset", {{"mek_test.frm_getconfigorcommissionset"}}},
 };
 // clang-format on
+
+TEST(WindowLook, FindsButtonsThatLeadNowhereControlsOutOfKeyboardReachAndTwoDefaults)
+{
+    standin::SimulatedClock clock;
+    Desktop desktop{clock};
+    Window window{desktop, "frm_chybne", "Chybné okno"};
+    QString text;
+    bool ticked = false;
+    int chosen = 1;
+    auto* nowhere = new QPushButton{"Nikam"};
+    const TextBox unreachable = box("txtBez", "Bez fokusu", text);
+    unreachable->setFocusPolicy(Qt::ClickFocus);
+    auto* first = new QRadioButton{"První"};
+    auto* second = new QRadioButton{"Druhá"};
+    auto* options = new QButtonGroup{&window};
+    options->addButton(first, 1);
+    options->addButton(second, 2);
+    first->setChecked(true);
+    QObject::connect(options, &QButtonGroup::idClicked, [&chosen](int id) { chosen = id; });
+    auto* page = new QTabWidget;
+    auto* hidden_page = new QWidget;
+    auto* on_hidden_page = new QLineEdit{hidden_page};
+    on_hidden_page->setObjectName("txtSkryta");
+    on_hidden_page->setFocusPolicy(Qt::NoFocus);
+    page->addTab(new QWidget, "První");
+    page->addTab(hidden_page, "Druhá");
+    window.set_body(Column{
+        Row{box("txtText", "Text", text), unreachable, box("txtVypnuty", "Vypnutý", text).disabled()},
+        Row{check_box("chkUkaz", "Jen ukazuje", ticked).read_only(), LayoutItem{first}, LayoutItem{second}},
+        LayoutItem{page},
+        Row{LayoutItem{nowhere}, button("cmdOk", "OK", [] {}).as_default(),
+            button("cmdDalsi", "Další", [] {}).as_default(), window.exit_button()},
+    });
+    nowhere->setObjectName("cmdNikam");
+
+    // Unchecked options are reached by the arrow keys, a tick that only shows needs no focus, a disabled box none.
+    EXPECT_THAT(faults_of(window),
+                testing::ElementsAre("2 default buttons at once", "QLineEdit txtBez takes no keyboard focus",
+                                     "QLineEdit txtSkryta takes no keyboard focus",
+                                     "QPushButton cmdNikam \"Nikam\" leads nowhere"));
+}
 
 /// A fresh copy of the sample installation, the stand-in service over HTTPS, the stand-in host and the component
 /// started on it as the host starts it.
@@ -448,7 +512,8 @@ protected:
     {
         const auto at = [](int port) { return "localhost:" + QByteArray::number(port); };
         QByteArray text = read_file(installation.settings_file());
-        text.replace(at(origin_port), at(service.production_port())).replace(at(origin_port + 1), at(service.test_port()));
+        text.replace(at(origin_port), at(service.production_port()))
+            .replace(at(origin_port + 1), at(service.test_port()));
         write_file(installation.settings_file(), text);
         Settings loaded = Settings::load(installation.settings_file());
         loaded.development_mode = std::ranges::any_of(GetParam().calls, [&](const Call& call) {

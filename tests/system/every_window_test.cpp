@@ -14,6 +14,7 @@
 #include "standin/host/dunel.h"
 #include "standin/host/installation.h"
 #include "standin/host/sample.h"
+#include "standin/host/tables.h"
 #include "standin/service/service.h"
 #include "standin/user/simulated_clock.h"
 #include "standin/user/user.h"
@@ -248,6 +249,10 @@ public:
             ADD_FAILURE() << complaint.toStdString();
     }
 
+    /// The window that the test is about, and the name of its picture.
+    QString subject;
+    QString subject_shot;
+
     /// The class names of the windows looked over, with the faults of each.
     const std::map<QString, std::set<QString>>& inspected() const { return inspected_; }
 
@@ -269,8 +274,12 @@ private:
     void look_at(Window& window)
     {
         inspected_[window.objectName()].merge(faults_of(window));
-        if (!looks_.isEmpty())
-            save_looks(window, looks_ + '/' + window.objectName());
+        if (looks_.isEmpty())
+            return;
+        // The window that the test is about under the test's name; any other once, whichever test shows it first.
+        const QString stem = looks_ + '/' + (window.objectName() == subject ? subject_shot : window.objectName());
+        if (window.objectName() == subject || !file_exists(stem + ".png"))
+            save_looks(window, stem);
     }
 
     QString looks_;
@@ -293,6 +302,8 @@ struct Reached {
     std::vector<std::pair<QString, Script>> scripts = {};
     /// The entries that the user chooses in the menus on the way.
     QStringList menus = {};
+    /// The establishment reports business cases in interface version 1.
+    bool version_1 = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Reached& reached)
@@ -413,6 +424,12 @@ const Reached windows[] = {
     {"_cancelupdatecarlocation", {{"_after_cancel_change_location", {host_car, vin, "", "260", "SVK", "", "1"}}}},
     {"_insertbussinescase2", {{"_after_close_order", {sample::order}}}},
     {"_deletebussinescase2", {{"_after_delete_order", {sample::order}}}},
+    {"_insertbussinescase",
+     {{"_after_edit_custcards", {host_customer}}, {"_after_edit_car", {host_car}}, {"_after_close_order", {sample::order}}},
+     {},
+     {},
+     true},
+    {"_deletebussinescase", {{"_after_delete_order", {sample::order}}}, {}, {}, true},
     {"frm_ukazseznam", {{panel_click}}, {}, {"Dosud nezpracované"}},
     {"frm_ukaz20", {{panel_click}}, {}, {"Nikdy neodeslané"}},
 
@@ -556,9 +573,17 @@ protected:
 TEST_P(EveryWindow, LeadsSomewhereAndIsReachedByTheKeyboard)
 {
     const Reached& reached = GetParam();
+    if (reached.version_1) {
+        const Table establishments =
+            open_table(join_path(installation.data_root(), standin::table_paths::connection_settings));
+        establishments.update(1, {{"p_flags", sample::flags & ~1}});
+    }
     host.start(workstation);
     ASSERT_TRUE(host_panel(workstation));
     ASSERT_TRUE(fleet_panel(workstation));
+    user.subject = reached.window;
+    user.subject_shot =
+        QString::fromStdString(testing::UnitTest::GetInstance()->current_test_info()->name()).section('/', -1);
     for (const auto& [window, script] : reached.scripts)
         user.on(window, script);
     for (const QString& entry : reached.menus)

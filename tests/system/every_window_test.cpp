@@ -362,8 +362,11 @@ const QString zur_customer = QString::number(samples::person.id);
 const QString host_customer = QString::number(sample::customer);
 const QString host_car = QString::number(sample::car);
 const Call console{"vytvor_frm_zur", {vin, host_customer}};
-/// Not a call of the host's: the user clicks the host panel.
+/// Not calls of the host's: the user clicks the host panel; the service goes down for the calls after it; every open
+/// row of the queue has been tried as often as the runner tries one.
 constexpr auto panel_click = "(a click on the panel)";
+constexpr auto outage = "(an outage)";
+constexpr auto given_up = "(the rows given up)";
 
 // clang-format off
 const Reached windows[] = {
@@ -375,7 +378,8 @@ const Reached windows[] = {
      {{"frm_getconfigorcommissionset", typing("txtInput", samples::configuration_id, "cmdGetConOrCSet")}}},
     {"_insert_customer_from_zur", {{"vytvor_frm_zur_get_z_id", {'"' + zur_customer + '"'}}}},
     {"frm_test_getfleetseznam", {{"_get_fleet_smlouva", {"0"}}}, {{"frm_test_getfleetseznam", pressing({"cmd_Akt"})}}},
-    {"frm_test_getfleetdetail", {{"_get_fleet_smlouva", {QString::number(samples::fleet_contract_ids[0])}}}},
+    // The detail shows the local mirror, which the list's "Aktualizace" fills.
+    {"frm_test_getfleetdetail", {{"_get_fleet_smlouva", {"0"}}}, {{"frm_test_getfleetseznam", pressing({"cmd_Akt", "cmdDetail"})}}},
 
     // The console's buttons, and the windows that theirs open.
     {"frm_free_getcustomerset", {console},
@@ -430,8 +434,8 @@ const Reached windows[] = {
      {},
      true},
     {"_deletebussinescase", {{"_after_delete_order", {sample::order}}}, {}, {}, true},
-    {"frm_ukazseznam", {{panel_click}}, {}, {"Dosud nezpracované"}},
-    {"frm_ukaz20", {{panel_click}}, {}, {"Nikdy neodeslané"}},
+    {"frm_ukazseznam", {{outage}, {"_after_edit_car", {host_car}}, {panel_click}}, {}, {"Dosud nezpracované"}},
+    {"frm_ukaz20", {{outage}, {"_after_edit_car", {host_car}}, {given_up}, {panel_click}}, {}, {"Nikdy neodeslané"}},
 
     // The developers' launchers.
     {"frm_set_certifikat", {{"test_certifikat"}}},
@@ -440,15 +444,21 @@ const Reached windows[] = {
     {"frm_test_getcarset", {{"frm_test_getcarset"}}, {{"frm_test_getcarset", typing("txtIVIN", samples::persons_car.vin, "cmdSend")}}},
     {"frm_test_getcardetail", {{"test_getcardetail"}}, {{"frm_test_getcardetail", typing("txtIVIN", samples::persons_car.vin, "cmdSend")}}},
     {"frm_test_getcarpricedetail", {{"test_getcarpricedetail"}}, {{"frm_test_getcarpricedetail", typing("txtIVIN", samples::persons_car.vin, "cmdSend")}}},
-    {"frm_test_getcarservicepacketset", {{"test_getcarservicepacketset"}}, {{"frm_test_getcarservicepacketset", typing("txtIVIN", samples::persons_car.vin, "cmdSend")}}},
+    // The packets are grouped by the local catalogue, which the console's update fills.
+    {"frm_test_getcarservicepacketset", {console, {"test_getcarservicepacketset"}},
+     {{"frm_all_zur", pressing({"cmdGetPakets"})},
+      {"frm_free_getcarservicepacketcatalogversionsset", pressing({"cmdSend"})},
+      {"frm_test_getcarservicepacketset", typing("txtIVIN", samples::persons_car.vin, "cmdSend")}}},
     {"frm_test_getcarsonroad", {{"test_getcarsonroad"}}, {{"frm_test_getcarsonroad", pressing({"Command3"})}}},
     {"Browse", {{"test_getcarsonroad2"}}},
-    {"frm_test_getconfigorcommissionset", {{"frm_test_getconfigorcommissionset"}}},
+    {"frm_test_getconfigorcommissionset", {{"frm_test_getconfigorcommissionset"}},
+     {{"frm_test_getconfigorcommissionset", typing("txtInput", samples::configuration_id, "cmdById")}}},
     {"frm_test_getcarservicepacketcatalogversionsset", {{"frm_test_getcarservicepacketcatalogversionsset"}},
      {{"frm_test_getcarservicepacketcatalogversionsset", pressing({"cmdSend"})}}},
     {"Form1", {{"_insert_customer_from_cdbx"}}},
     {"VIN_picker", {{"frm_test_getcarset"}}, {{"frm_test_getcarset", pressing({"cmdPick"})}}},
-    {"frm_getconfigorcommissionset", {{"mek_test.frm_getconfigorcommissionset"}}},
+    {"frm_getconfigorcommissionset", {{"mek_test.frm_getconfigorcommissionset"}},
+     {{"frm_getconfigorcommissionset", typing("txtInput", samples::configuration_id, "cmdById")}}},
 };
 // clang-format on
 
@@ -534,7 +544,7 @@ protected:
         write_file(installation.settings_file(), text);
         Settings loaded = Settings::load(installation.settings_file());
         loaded.development_mode = std::ranges::any_of(GetParam().calls, [&](const Call& call) {
-            return call.name != panel_click && !host.steps.find(call.name);
+            return !call.name.startsWith('(') && !host.steps.find(call.name);
         });
         return loaded;
     }
@@ -545,6 +555,14 @@ protected:
         const standin::Step* step = host.steps.find(call.name);
         if (!step)
             step = launchers.steps.find(call.name);
+        if (call.name == outage)
+            return service.stop();
+        if (call.name == given_up) {
+            const Table queue = open_table(join_path(installation.data_root(), standin::table_paths::queue));
+            for (int row = 1; row <= queue.count(); ++row)
+                queue.update(row, {{"Poradi", 20}});
+            return;
+        }
         if (call.name == panel_click) {
             zur_info* panel = host_panel(workstation);
             ASSERT_TRUE(panel);

@@ -5,6 +5,7 @@
 //
 // With ZUR_LOOKS naming a folder, a picture of each window, and of each of its pages, is saved there.
 
+#include "customer/detail_viewer.h"
 #include "devtools/developer_run.h"
 #include "entry/zur.h"
 #include "platform/core/files.h"
@@ -367,6 +368,8 @@ const Call console{"vytvor_frm_zur", {vin, host_customer}};
 constexpr auto panel_click = "(a click on the panel)";
 constexpr auto outage = "(an outage)";
 constexpr auto given_up = "(the rows given up)";
+/// Nor this: the consent viewer is made by name, by whoever has asked for the consents of a customer.
+constexpr auto consents = "(the consents of a customer)";
 
 // clang-format off
 const Reached windows[] = {
@@ -418,6 +421,9 @@ const Reached windows[] = {
     {"frm_test_getversioninfo", {console},
      {{"frm_all_zur", pressing({"cmdGetVersionInfo"})}, {"frm_test_getversioninfo", pressing({"cmdSend"})}}},
     {"frm_free_certifikat", {console}, {{"frm_all_zur", pressing({"cmdCertificate"})}}},
+    {"certificate_dialog", {console},
+     {{"frm_all_zur", pressing({"cmdCertificate"})}, {"frm_free_certifikat", pressing({"cmdShow"})}}},
+    {"frm_free_getagreement", {{consents}}},
 
     // The panel's hooks, and its menu.
     {"_insertupdatecustomer", {{"_after_edit_custcards", {host_customer}}}},
@@ -562,6 +568,14 @@ protected:
             for (int row = 1; row <= queue.count(); ++row)
                 queue.update(row, {{"Poradi", 20}});
             return;
+        }
+        if (call.name == consents) {
+            const auto query = getagreement::create(workstation);
+            ASSERT_TRUE(query);
+            query->DO(samples::person.id);
+            const auto viewer = frm_free_getagreement::create(workstation);
+            ASSERT_TRUE(viewer);
+            return viewer->show_modal();
         }
         if (call.name == panel_click) {
             zur_info* panel = host_panel(workstation);

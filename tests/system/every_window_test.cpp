@@ -1,7 +1,7 @@
 // Every window of the component, opened as its user reaches it: by the host's entry procedures and hooks, from the
-// panels, the console and the other windows, and by the developers' launchers. Each window is looked over as it is
-// left, filled: a button that leads nowhere, a control that the keyboard cannot reach, or two default buttons at once
-// is a fault of the window.
+// panel, the console and the other windows, and by the developers' launchers. Each window is looked over filled, when
+// the user is done with it: a button that leads nowhere, a control that the keyboard cannot reach, or two default
+// buttons at once is a fault of the window.
 //
 // With ZUR_LOOKS naming a folder, a picture of each window, and of each of its pages, is saved there.
 

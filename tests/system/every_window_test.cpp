@@ -1,7 +1,7 @@
 // Every window of the component, opened as its user reaches it: by the host's entry procedures and hooks, from the
 // panel, the console and the other windows, and by the developers' launchers. Each window is looked over filled, when
-// the user is done with it: a button that leads nowhere, a control that the keyboard cannot reach, or two default
-// buttons at once is a fault of the window.
+// the user is done with it: a button that leads nowhere, a control that the keyboard cannot reach, two default buttons
+// at once, or a value cut off by its box is a fault of the window.
 //
 // With ZUR_LOOKS naming a folder, a picture of each window, and of each of its pages, is saved there.
 
@@ -148,6 +148,17 @@ std::set<const QWidget*> tab_chain(const QWidget& window)
     return reached;
 }
 
+/// A box that shows a value, which the user cannot scroll through, too narrow for its text.
+bool clips(const QLineEdit& line)
+{
+    if (line.text().isEmpty() || (line.isEnabled() && !line.isReadOnly()))
+        return false;
+    // The frame on both sides, and the line edit's own margin of two pixels within it.
+    const int frame = line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &line);
+    const int room = line.width() - 2 * frame - 4;
+    return line.fontMetrics().horizontalAdvance(line.text()) > room;
+}
+
 QString describe(const QWidget& widget)
 {
     QString text = widget.metaObject()->className();
@@ -166,6 +177,8 @@ void look_over_shown(const QWidget& window, std::set<QString>& faults)
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (!is_control(*widget) || !widget->isVisibleTo(&window) || is_part_of_control(*widget, window))
             continue;
+        if (const auto* line = qobject_cast<const QLineEdit*>(widget); line && clips(*line))
+            faults.insert(QString{"%1 clips \"%2\""}.arg(describe(*widget), line->text()));
         const auto* button = qobject_cast<const QAbstractButton*>(widget);
         if (button && !leads_somewhere(*button))
             faults.insert(describe(*widget) + " leads nowhere");
@@ -491,20 +504,26 @@ TEST(WindowLook, FindsButtonsThatLeadNowhereControlsOutOfKeyboardReachAndTwoDefa
     auto* on_hidden_page = new QLineEdit{hidden_page};
     on_hidden_page->setObjectName("txtSkryta");
     on_hidden_page->setFocusPolicy(Qt::NoFocus);
+    QString model = "Ferok Lipan 1.5 Komfort";
+    const TextBox narrow = box("txtModel", "Model", model).read_only().width(12);
+    const TextBox wide = box("txtModel2", "Model", model).read_only().width(30);
     page->addTab(new QWidget, "První");
     page->addTab(hidden_page, "Druhá");
     window.set_body(Column{
         Row{box("txtText", "Text", text), unreachable, box("txtVypnuty", "Vypnutý", text).disabled()},
         Row{check_box("chkUkaz", "Jen ukazuje", ticked).read_only(), LayoutItem{first}, LayoutItem{second}},
+        Row{narrow, wide},
         LayoutItem{page},
         Row{LayoutItem{nowhere}, button("cmdOk", "OK", [] {}).as_default(),
             button("cmdDalsi", "Další", [] {}).as_default(), window.exit_button()},
     });
     nowhere->setObjectName("cmdNikam");
+    window.show();
 
     // Unchecked options are reached by the arrow keys, a tick that only shows needs no focus, a disabled box none.
     EXPECT_THAT(faults_of(window),
                 testing::ElementsAre("2 default buttons at once", "QLineEdit txtBez takes no keyboard focus",
+                                     "QLineEdit txtModel clips \"Ferok Lipan 1.5 Komfort\"",
                                      "QLineEdit txtSkryta takes no keyboard focus",
                                      "QPushButton cmdNikam \"Nikam\" leads nowhere"));
 }

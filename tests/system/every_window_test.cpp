@@ -440,6 +440,9 @@ const Reached windows[] = {
 
     // The panel's hooks, and its menu.
     {"_insertupdatecustomer", {{"_after_edit_custcards", {host_customer}}}},
+    // Once sent, the customer is linked, and the console's comparison shows the link beside the card.
+    {"_insertupdatecustomer", {{"_after_edit_custcards", {host_customer}}, console},
+     {{"frm_all_zur", pressing({"cmdPorovnat"})}}},
     {"_insertupdatecar", {{"_after_edit_car", {host_car}}}},
     {"_assigncartocustomer",
      {{"_after_edit_custcards", {host_customer}}, {"_after_edit_car", {host_car}}, {"_assigncartocustomer", {host_car}}}},

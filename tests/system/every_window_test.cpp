@@ -444,6 +444,8 @@ const Reached windows[] = {
     {"_insertupdatecustomer", {{"_after_edit_custcards", {host_customer}}, console},
      {{"frm_all_zur", pressing({"cmdPorovnat"})}}},
     {"_insertupdatecar", {{"_after_edit_car", {host_car}}}},
+    // A new car without a plate is stored with a warning, which the window lists.
+    {"_insertupdatecar", {{"_after_edit_car", {QString::number(sample::new_car)}}}},
     {"_assigncartocustomer",
      {{"_after_edit_custcards", {host_customer}}, {"_after_edit_car", {host_car}}, {"_assigncartocustomer", {host_car}}}},
     {"_updatecarlocation", {{"_after_change_location", {host_car, vin, "", "260", "SVK", "", "1"}}}},

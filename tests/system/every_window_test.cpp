@@ -433,6 +433,8 @@ const Reached windows[] = {
       {"frm_free_getcarservicepacketcatalogversionsset", pressing({"cmdSend", "cmdInfo"})}}},
     {"frm_test_getversioninfo", {console},
      {{"frm_all_zur", pressing({"cmdGetVersionInfo"})}, {"frm_test_getversioninfo", pressing({"cmdSend"})}}},
+    // The imports from the sample's deliveries, whose progress the console shows in itself.
+    {"frm_all_zur", {console}, {{"frm_all_zur", pressing({"cmdKmenDat", "cmdAkce"})}}},
     {"frm_free_certifikat", {console}, {{"frm_all_zur", pressing({"cmdCertificate"})}}},
     {"certificate_dialog", {console},
      {{"frm_all_zur", pressing({"cmdCertificate"})}, {"frm_free_certifikat", pressing({"cmdShow"})}}},

@@ -3,7 +3,8 @@
 // the user is done with it: a button that leads nowhere, a control that the keyboard cannot reach, two default buttons
 // at once, or a value cut off by its box is a fault of the window.
 //
-// With ZUR_LOOKS naming a folder, a picture of each window, and of each of its pages, is saved there.
+// With ZUR_SHOTS naming a folder, as for the other window tests, a picture of each window and of each of its pages is
+// saved there: the one that a test is about under the test's name.
 
 #include "customer/detail_viewer.h"
 #include "devtools/developer_run.h"
@@ -248,10 +249,10 @@ void save_looks(QWidget& window, const QString& stem)
     }
 }
 
-/// The person at the screen, who looks over each window as it is left.
+/// The person at the screen, who looks over each window when done with it.
 class Inspector final : public standin::User {
 public:
-    Inspector() : looks_{qEnvironmentVariable("ZUR_LOOKS")}
+    Inspector() : looks_{qEnvironmentVariable("ZUR_SHOTS")}
     {
         if (!looks_.isEmpty())
             make_folder(looks_);
@@ -333,7 +334,7 @@ QAbstractButton& button_of(const QWidget& window, const QString& name)
     return *button;
 }
 
-/// Clicks the button as the mouse would, on whatever page it stands.
+/// Clicks the button, on whatever page it stands.
 void press(const QWidget& window, const QString& name)
 {
     QAbstractButton& button = button_of(window, name);

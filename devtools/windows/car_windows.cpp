@@ -88,17 +88,16 @@ frm_test_getcarset::frm_test_getcarset(Workstation& workstation, Identity identi
     allow_close();
     set_body(Column{
         vin_row({button("cmdSend", "Odeslat", [this] { send(); }).as_default()}),
-        Group{
-            "Vozidlo",
-            Cells{
-                {shown("txtCarId", "ZUR ID", car["CarId"]), shown("txtVIN", "VIN", car["VIN"])},
-                {shown("txtFabrikat", "Výrobce", car["Fabrikat"]), shown("txtModel", "Model", car["Model"]).width(30)},
-                {shown("txtColor", "Barva", car["Color"]), shown("txtColorMemo", {}, car["ColorMemo"]).width(30)},
-                {shown("txtMSN", "Motor", car["MSN"]), shown("txtGBSN", "Převodovka", car["GBSN"])},
-                {shown("txtLicencePla", "RZ", car["LicencePla"]), shown("txtModelKey", "Key", car["ModelKey"])},
-                {shown("txtDateSold", "Prodáno", car["DateSold"]), shown("txtTIL", "Technická", car["TIL"])},
-                {shown("txtTIE", "Platnost", car["TIE"]), shown("txtEmiDat", "Emise", car["EmiDat"])},
-            }},
+        Group{"Vozidlo",
+              Cells{
+                  {shown("txtCarId", "ZUR ID", car["CarId"]), shown("txtVIN", "VIN", car["VIN"])},
+                  {shown("txtFabrikat", "Výrobce", car["Fabrikat"]), shown("txtModel", "Model", car["Model"])},
+                  {shown("txtColor", "Barva", car["Color"]), shown("txtColorMemo", {}, car["ColorMemo"]).width(30)},
+                  {shown("txtMSN", "Motor", car["MSN"]), shown("txtGBSN", "Převodovka", car["GBSN"])},
+                  {shown("txtLicencePla", "RZ", car["LicencePla"]), shown("txtModelKey", "Key", car["ModelKey"])},
+                  {shown("txtDateSold", "Prodáno", car["DateSold"]), shown("txtTIL", "Technická", car["TIL"])},
+                  {shown("txtTIE", "Platnost", car["TIE"]), shown("txtEmiDat", "Emise", car["EmiDat"])},
+              }},
         cover.message_line(),
         Row{Stretch{}, exit_button("cmdKonec")},
     });

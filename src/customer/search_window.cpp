@@ -115,10 +115,10 @@ frm_free_getcustomerset::frm_free_getcustomerset(Workstation& workstation, Ident
                     Row{shown("txtFirmICO", "IČ", customers["FirmICO"], 12)}.visible_when(firm),
                     Row{shown("txtFirmDIC", "DIČ", customers["FirmDIC"], 14)}.visible_when(firm),
                 },
-                Group{"Adresa", Cells{{shown("txtStreet", {}, customers["Street"], 24),
-                                       shown("txtHouseNr", {}, customers["HouseNr"], 6)},
-                                      {shown("txtZipCode", {}, customers["ZipCode"], 6),
-                                       shown("txtCity", {}, customers["City"], 24)}}}},
+                Group{"Adresa", Column{Row{shown("txtStreet", {}, customers["Street"], 24),
+                                           shown("txtHouseNr", {}, customers["HouseNr"], 6), Stretch{}},
+                                       Row{shown("txtZipCode", {}, customers["ZipCode"], 6),
+                                           shown("txtCity", {}, customers["City"], 24), Stretch{}}}}},
             grdAlig,
         }
             .named("cntResult")

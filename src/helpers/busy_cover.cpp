@@ -73,9 +73,10 @@ BusyCover::ErrorPanel error_panel(const LayoutItems& buttons)
 BusyCover::WarningPanel warning_panel()
 {
     const Label caption = label("lblWarning", "Výstrahy").bold();
-    // A list to read: no cell takes the focus, and the rows are tall enough for a few lines of text.
+    // A list to read, and the rows are tall enough for a few lines of text. A click takes no focus from the window's
+    // controls, but Tab reaches the list, so that the keyboard can scroll through more warnings than it shows.
     const Grid warnings = Grid{"grdWarning"}.read_only().row_lines(3).visible_rows(4).lines(Qt::Horizontal);
-    warnings->setFocusPolicy(Qt::NoFocus);
+    warnings->setFocusPolicy(Qt::TabFocus);
     return {Group{{}, Column{caption, warnings}}.named("cntVystraha").hidden(), caption, warnings};
 }
 

@@ -196,6 +196,7 @@ void User::attend_window(Window& window)
         return;
     }
 
+    leaving(window);
     if (QAbstractButton* exit = window.way_out(); exit && exit->isVisible() && exit->isEnabled())
         exit->click();
     else

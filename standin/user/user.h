@@ -48,6 +48,8 @@ public:
 protected:
     /// Called for each window that is being hidden, message boxes aside.
     virtual void window_left(Window& window);
+    /// Called for a window that waits for the user with no script left, just before the user leaves it.
+    virtual void leaving(Window& /*window*/) {}
 
 private:
     template <typename What>

@@ -76,7 +76,7 @@ frm_getprepaidservicebusinesscase::frm_getprepaidservicebusinesscase(Workstation
                   Cells{
                       {shown("txtBrandname", car["C_BrandNam"]).caption("Výrobce")},
                       {shown("txtModelName", car["C_ModelNam"]).caption("Model"),
-                       shown("txtModelDescription", car["C_ModDes"])},
+                       shown("txtModelDescription", car["C_ModDes"]).width(30)},
                       {shown("txtModelKey", car["C_ModelKey"]).caption("Key")},
                       {shown("txtType", car["C_TYPE"]).caption("Druh"), shown("txtKind", car["C_Kind"])},
                       {shown("txtVIN", car["C_VIN"]).caption("VIN").on_right_click([this] { copy("C_VIN"); })},

@@ -1,0 +1,668 @@
+// Every window of the component, opened as its user reaches it: by the host's entry procedures and hooks, from the
+// panel, the console and the other windows, and by the developers' launchers. Each window is looked over filled, when
+// the user is done with it: a button that leads nowhere, a control that the keyboard cannot reach, two default buttons
+// at once, or a value cut off by its box is a fault of the window.
+//
+// With ZUR_SHOTS naming a folder, as for the other window tests, a picture of each window and of each of its pages is
+// saved there: the one that a test is about under the test's name.
+
+#include "customer/detail_viewer.h"
+#include "devtools/developer_run.h"
+#include "entry/zur.h"
+#include "platform/core/files.h"
+#include "platform/ui/boxes.h"
+#include "platform/ui/message_box.h"
+#include "standin/host/component.h"
+#include "standin/host/dunel.h"
+#include "standin/host/installation.h"
+#include "standin/host/sample.h"
+#include "standin/host/tables.h"
+#include "standin/service/service.h"
+#include "standin/user/simulated_clock.h"
+#include "standin/user/user.h"
+#include "tests/support/printing.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace zur {
+namespace {
+
+namespace sample = standin::sample;
+namespace samples = standin::samples;
+
+/// Qt tells how many receivers a signal has only to the object itself and its kind. A pointer to the member, formed
+/// here, is one to `QObject`'s, and may be called on any object.
+struct Receivers : QObject {
+    static int of(const QObject& object, const char* signal)
+    {
+        constexpr auto count = &Receivers::receivers;
+        return (object.*count)(signal);
+    }
+};
+
+bool connected(const QObject& object, std::initializer_list<const char*> signals)
+{
+    return std::ranges::any_of(signals, [&](const char* signal) { return Receivers::of(object, signal) > 0; });
+}
+
+/// A button that the code acts on when it is clicked, or a tick or option whose state it reads.
+bool leads_somewhere(const QAbstractButton& button)
+{
+    if (connected(button, {SIGNAL(clicked()), SIGNAL(clicked(bool)), SIGNAL(toggled(bool)), SIGNAL(pressed()),
+                           SIGNAL(released())}))
+        return true;
+    if (const QButtonGroup* group = button.group())
+        return connected(*group, {SIGNAL(idClicked(int)), SIGNAL(buttonClicked(QAbstractButton*)),
+                                  SIGNAL(idToggled(int, bool)), SIGNAL(buttonToggled(QAbstractButton*, bool))});
+    return false;
+}
+
+/// The kinds of widget that the user types into, chooses in or presses.
+bool is_control(const QWidget& widget)
+{
+    return qobject_cast<const QLineEdit*>(&widget) || qobject_cast<const QPlainTextEdit*>(&widget) ||
+           qobject_cast<const QTextEdit*>(&widget) || qobject_cast<const QComboBox*>(&widget) ||
+           qobject_cast<const QAbstractSpinBox*>(&widget) || qobject_cast<const QAbstractButton*>(&widget) ||
+           qobject_cast<const QAbstractItemView*>(&widget);
+}
+
+/// A part of a compound control, which the control itself serves: the box of a spin box, the buttons of a tab bar,
+/// the editors and corner button of a grid.
+bool is_part_of_control(const QWidget& widget, const QWidget& window)
+{
+    for (const QWidget* above = widget.parentWidget(); above && above != &window; above = above->parentWidget())
+        if (is_control(*above) || qobject_cast<const QTabBar*>(above))
+            return true;
+    return false;
+}
+
+/// A tick that shows a value and ignores the mouse: nothing for the keyboard to do.
+bool only_shows(const QWidget& widget)
+{
+    return qobject_cast<const QCheckBox*>(&widget) && widget.testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+bool takes_tab(const QWidget& widget, const QWidget& window)
+{
+    return (widget.focusPolicy() & Qt::TabFocus) && widget.isEnabled() && widget.isVisibleTo(&window) &&
+           !widget.focusProxy();
+}
+
+/// The widget that takes the focus for this one.
+const QWidget& focus_taker(const QWidget& widget)
+{
+    const QWidget* taker = &widget;
+    while (taker->focusProxy())
+        taker = taker->focusProxy();
+    return *taker;
+}
+
+/// The options that one choice is made among. The keyboard reaches the chosen one by Tab, and the others from it by
+/// the arrow keys.
+std::vector<const QWidget*> exclusive_with(const QAbstractButton& button)
+{
+    if (const QButtonGroup* group = button.group(); group && group->exclusive()) {
+        const QList<QAbstractButton*> options = group->buttons();
+        return {options.begin(), options.end()};
+    }
+    std::vector<const QWidget*> options{&button};
+    if (button.autoExclusive() && button.parentWidget())
+        for (const QAbstractButton* sibling :
+             button.parentWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
+            if (sibling != &button && sibling->autoExclusive())
+                options.push_back(sibling);
+    return options;
+}
+
+/// What Tab and Shift+Tab go through, starting from the first control that takes the focus.
+std::set<const QWidget*> tab_chain(const QWidget& window)
+{
+    std::set<const QWidget*> reached;
+    const QWidget* first = window.nextInFocusChain();
+    while (first != &window && !takes_tab(*first, window))
+        first = first->nextInFocusChain();
+    if (first == &window)
+        return reached;
+    for (const QWidget* next = first; reached.insert(next).second;) {
+        do
+            next = next->nextInFocusChain();
+        while (next != first && !takes_tab(*next, window));
+    }
+    return reached;
+}
+
+/// A box that shows a value, which the user cannot scroll through, too narrow for its text.
+bool clips(const QLineEdit& line)
+{
+    if (line.text().isEmpty() || (line.isEnabled() && !line.isReadOnly()))
+        return false;
+    // The frame on both sides, and the line edit's own margin of two pixels within it.
+    const int frame = line.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &line);
+    const int room = line.width() - 2 * frame - 4;
+    return line.fontMetrics().horizontalAdvance(line.text()) > room;
+}
+
+QString describe(const QWidget& widget)
+{
+    QString text = widget.metaObject()->className();
+    if (!widget.objectName().isEmpty())
+        text += " " + widget.objectName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget); button && !button->text().isEmpty())
+        text += " \"" + button->text() + '"';
+    return text;
+}
+
+/// The faults of what the window shows now, on its current pages.
+void look_over_shown(const QWidget& window, std::set<QString>& faults)
+{
+    const std::set<const QWidget*> chain = tab_chain(window);
+    int defaults = 0;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!is_control(*widget) || !widget->isVisibleTo(&window) || is_part_of_control(*widget, window))
+            continue;
+        if (const auto* line = qobject_cast<const QLineEdit*>(widget); line && clips(*line))
+            faults.insert(QString{"%1 clips \"%2\""}.arg(describe(*widget), line->text()));
+        const auto* button = qobject_cast<const QAbstractButton*>(widget);
+        if (button && !leads_somewhere(*button))
+            faults.insert(describe(*widget) + " leads nowhere");
+        if (const auto* push = qobject_cast<const QPushButton*>(widget); push && push->isDefault())
+            ++defaults;
+        if (!widget->isEnabled() || only_shows(*widget))
+            continue;
+        const std::vector<const QWidget*> stops = button ? exclusive_with(*button) : std::vector{widget};
+        const auto takes_focus = [](const QWidget* stop) { return focus_taker(*stop).focusPolicy() & Qt::TabFocus; };
+        if (std::ranges::none_of(stops, takes_focus))
+            faults.insert(describe(*widget) + " takes no keyboard focus");
+        else if (std::ranges::none_of(stops, [&](const QWidget* stop) { return chain.contains(&focus_taker(*stop)); }))
+            faults.insert(describe(*widget) + " is not in the tab chain");
+    }
+    if (defaults > 1)
+        faults.insert(QString{"%1 default buttons at once"}.arg(defaults));
+}
+
+/// Looks over every page of the window, and of the pages within pages.
+void look_over_pages(QWidget& window, const std::vector<QTabWidget*>& pages, std::set<QString>& faults)
+{
+    if (pages.empty())
+        return look_over_shown(window, faults);
+    QTabWidget& first = *pages.front();
+    const std::vector<QTabWidget*> rest{pages.begin() + 1, pages.end()};
+    const QSignalBlocker unnoticed{first};
+    const int current = first.currentIndex();
+    for (int page = 0; page < first.count(); ++page) {
+        first.setCurrentIndex(page);
+        look_over_pages(window, rest, faults);
+    }
+    first.setCurrentIndex(current);
+}
+
+/// What is wrong with the window, on any of its pages.
+std::set<QString> faults_of(QWidget& window)
+{
+    std::set<QString> faults;
+    std::vector<QTabWidget*> pages;
+    for (QTabWidget* tabs : window.findChildren<QTabWidget*>())
+        if (tabs->isVisibleTo(&window))
+            pages.push_back(tabs);
+    look_over_pages(window, pages, faults);
+    if (window.size().boundedTo(largest_window) != window.size())
+        faults.insert(QString{"too large for a small screen: %1 x %2"}.arg(window.width()).arg(window.height()));
+    return faults;
+}
+
+/// Saves a picture of the window and of each of its other pages.
+void save_looks(QWidget& window, const QString& stem)
+{
+    window.grab().save(stem + ".png");
+    int number = 0;
+    for (QTabWidget* pages : window.findChildren<QTabWidget*>()) {
+        if (!pages->isVisibleTo(&window))
+            continue;
+        const QSignalBlocker unnoticed{pages};
+        const int current = pages->currentIndex();
+        for (int page = 0; page < pages->count(); ++page) {
+            ++number;
+            if (page == current)
+                continue;
+            pages->setCurrentIndex(page);
+            window.grab().save(QString{"%1-page%2.png"}.arg(stem).arg(number));
+        }
+        pages->setCurrentIndex(current);
+    }
+}
+
+/// The person at the screen, who looks over each window when done with it.
+class Inspector final : public standin::User {
+public:
+    Inspector() : looks_{qEnvironmentVariable("ZUR_SHOTS")}
+    {
+        if (!looks_.isEmpty())
+            make_folder(looks_);
+    }
+
+    ~Inspector() override
+    {
+        for (const QString& complaint : unmet())
+            ADD_FAILURE() << complaint.toStdString();
+    }
+
+    /// The window that the test is about, and the name of its picture.
+    QString subject;
+    QString subject_shot;
+
+    /// The class names of the windows looked over, with the faults of each.
+    const std::map<QString, std::set<QString>>& inspected() const { return inspected_; }
+
+private:
+    /// A window is looked at as the user is done with it, filled; one that never waits for the user, as it goes.
+    void leaving(Window& window) override
+    {
+        look_at(window);
+        looked_at_.emplace_back(&window);
+    }
+    void window_left(Window& window) override
+    {
+        if (std::ranges::find(looked_at_, &window) == looked_at_.end())
+            look_at(window);
+        std::erase(looked_at_, &window);
+        User::window_left(window);
+    }
+
+    void look_at(Window& window)
+    {
+        inspected_[window.objectName()].merge(faults_of(window));
+        if (looks_.isEmpty())
+            return;
+        // The window that the test is about under the test's name; any other once, whichever test shows it first.
+        const QString stem = looks_ + '/' + (window.objectName() == subject ? subject_shot : window.objectName());
+        if (window.objectName() == subject || !file_exists(stem + ".png"))
+            save_looks(window, stem);
+    }
+
+    QString looks_;
+    std::map<QString, std::set<QString>> inspected_;
+    std::vector<const Window*> looked_at_;
+};
+
+using Script = standin::User::Script;
+
+struct Call {
+    QString name;
+    QStringList arguments = {};
+};
+
+/// One window, and the way its user reaches it: the host's calls or the launchers, and what the user does in the
+/// windows on the way, the window itself included.
+struct Reached {
+    QString window;
+    std::vector<Call> calls;
+    std::vector<std::pair<QString, Script>> scripts = {};
+    /// The entries that the user chooses in the menus on the way.
+    QStringList menus = {};
+    /// The establishment reports business cases in interface version 1.
+    bool version_1 = false;
+};
+
+std::ostream& operator<<(std::ostream& out, const Reached& reached)
+{
+    return out << reached.window.toStdString();
+}
+
+QAbstractButton& button_of(const QWidget& window, const QString& name)
+{
+    auto* button = window.findChild<QAbstractButton*>(name);
+    if (!button)
+        throw Error{errors::invalid_argument, "no button " + name + " in " + window.objectName()};
+    return *button;
+}
+
+/// Clicks the button, on whatever page it stands.
+void press(const QWidget& window, const QString& name)
+{
+    QAbstractButton& button = button_of(window, name);
+    if (!button.isEnabled())
+        throw Error{errors::invalid_argument, name + " is disabled in " + window.objectName()};
+    button.click();
+}
+
+Script pressing(std::initializer_list<const char*> names)
+{
+    return [names = QStringList{names.begin(), names.end()}](Window& window) {
+        for (const QString& name : names)
+            press(window, name);
+    };
+}
+
+/// Types the text into the box, as the first thing in the window, and then presses the buttons.
+Script typing(const char* box, const char* text, std::same_as<const char*> auto... buttons)
+{
+    return [box = QString{box}, text = QString{text}, buttons = QStringList{buttons...}](Window& window) {
+        auto* line = window.findChild<QLineEdit*>(box);
+        if (!line)
+            throw Error{errors::invalid_argument, "no box " + box + " in " + window.objectName()};
+        // The box must hold the focus for leaving it to write what was typed.
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+        line->setFocus();
+        line->selectAll();
+        // Key by key, as keyClicks would, but for letters beyond ASCII too.
+        for (const QChar letter : text)
+            QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString{letter}, Qt::NoModifier);
+        QTest::keyClick(line, Qt::Key_Tab);
+        for (const QString& name : buttons)
+            press(window, name);
+    };
+}
+
+const QString vin = samples::persons_car.vin;
+const QString zur_customer = QString::number(samples::person.id);
+const QString host_customer = QString::number(sample::customer);
+const QString host_car = QString::number(sample::car);
+const Call console{"vytvor_frm_zur", {vin, host_customer}};
+/// Not calls of the host's: the user clicks the host panel; the service goes down for the calls after it; every open
+/// row of the queue has been tried as often as the runner tries one.
+constexpr auto panel_click = "(a click on the panel)";
+constexpr auto outage = "(an outage)";
+constexpr auto given_up = "(the rows given up)";
+/// Nor this: the consent viewer is made by name, by whoever has asked for the consents of a customer.
+constexpr auto consents = "(the consents of a customer)";
+
+// clang-format off
+const Reached windows[] = {
+    // The host's entry procedures.
+    {"frm_all_zur", {console}},
+    {"_insertupdatecar", {{"vytvor_frm_cdbcar", {vin, host_car}}}},
+    {"frm_zur_cust", {{"vytvor_frm_cdbcust", {zur_customer, host_customer}}}},
+    {"frm_getconfigorcommissionset", {{"vytvor_frm_cdbgetconfig"}},
+     {{"frm_getconfigorcommissionset", typing("txtInput", samples::configuration_id, "cmdGetConOrCSet")}}},
+    {"_insert_customer_from_zur", {{"vytvor_frm_zur_get_z_id", {'"' + zur_customer + '"'}}}},
+    {"frm_test_getfleetseznam", {{"_get_fleet_smlouva", {"0"}}}, {{"frm_test_getfleetseznam", pressing({"cmd_Akt"})}}},
+    // The detail shows the local mirror, which the list's "Aktualizace" fills.
+    {"frm_test_getfleetdetail", {{"_get_fleet_smlouva", {"0"}}}, {{"frm_test_getfleetseznam", pressing({"cmd_Akt", "cmdDetail"})}}},
+
+    // The console's buttons, and the windows that theirs open.
+    {"frm_free_getcustomerset", {console},
+     {{"frm_all_zur", pressing({"cmdGetCustomerSet"})},
+      {"frm_free_getcustomerset", typing("txtPrijmeni", samples::person.last_name, "cmdSend")}}},
+    {"frm_free_getcustomerdetail", {console},
+     {{"frm_all_zur", pressing({"cmdGetCustomerSet"})},
+      {"frm_free_getcustomerset", typing("txtPrijmeni", samples::person.last_name, "cmdSend", "cmdInfo")}}},
+    {"frm_free_getcarsforcustomer", {console},
+     {{"frm_all_zur", pressing({"cmdGetCustomerSet"})},
+      {"frm_free_getcustomerset", typing("txtPrijmeni", samples::person.last_name, "cmdSend", "cmdCars")},
+      {"frm_free_getcarsforcustomer", pressing({"cmdGetCarDetail"})}}},
+    {"_insertupdatecustomer", {console}, {{"frm_all_zur", pressing({"cmdPorovnat"})}}},
+    {"frm_free_getcarset", {console}, {{"frm_all_zur", pressing({"cmdGetCarSet"})}, {"frm_free_getcarset", pressing({"Command1"})}}},
+    {"frm_getcardetail", {console},
+     {{"frm_all_zur", pressing({"cmdGetCarSet"})}, {"frm_free_getcarset", pressing({"Command1", "cmdGetCarDetail"})}}},
+    {"frm_getcarpricedetail", {console},
+     {{"frm_all_zur", pressing({"cmdGetCarSet"})}, {"frm_free_getcarset", pressing({"Command1", "cmdCarPriceDetail"})}}},
+    {"frm_getcardescriptionset", {console},
+     {{"frm_all_zur", pressing({"cmdGetCarSet"})}, {"frm_free_getcarset", pressing({"Command1", "cmdCarDescriptionSet"})}}},
+    {"frm_getcarorderinfoset", {console},
+     {{"frm_all_zur", pressing({"cmdGetCarSet"})}, {"frm_free_getcarset", pressing({"Command1", "cmdCarOrderInfoSet"})}}},
+    {"frm_getcustomertocar", {console},
+     {{"frm_all_zur", pressing({"cmdGetCarSet"})}, {"frm_free_getcarset", pressing({"Command1", "cmdGetCustomerToCar"})}}},
+    {"frm_getprepaidservicebusinesscase", {console},
+     {{"frm_all_zur", pressing({"Command1"})}, {"frm_getprepaidservicebusinesscase", pressing({"cmdOdeslat"})}}},
+    {"frm_test_getconfigorcommissiondetail", {console},
+     {{"frm_all_zur", pressing({"cmdConfig"})},
+      {"frm_test_getconfigorcommissiondetail", typing("txtIDConfiguration", samples::configuration_id, "cmdSend")}}},
+    {"frm_free_dealers", {console}, {{"frm_all_zur", pressing({"cmdGetDealers"})}, {"frm_free_dealers", pressing({"cmdSend"})}}},
+    {"frm_free_getcarservicepacketcatalogversionsset", {console},
+     {{"frm_all_zur", pressing({"cmdGetPakets"})}, {"frm_free_getcarservicepacketcatalogversionsset", pressing({"cmdSend"})}}},
+    {"frm_free_getcarservicepacketcatalogset", {console},
+     {{"frm_all_zur", pressing({"cmdGetPakets"})},
+      {"frm_free_getcarservicepacketcatalogversionsset", pressing({"cmdSend", "cmdInfo"})}}},
+    {"frm_test_getversioninfo", {console},
+     {{"frm_all_zur", pressing({"cmdGetVersionInfo"})}, {"frm_test_getversioninfo", pressing({"cmdSend"})}}},
+    // The imports from the sample's deliveries, whose progress the console shows in itself.
+    {"frm_all_zur", {console}, {{"frm_all_zur", pressing({"cmdKmenDat", "cmdAkce"})}}},
+    {"frm_free_certifikat", {console}, {{"frm_all_zur", pressing({"cmdCertificate"})}}},
+    {"certificate_dialog", {console},
+     {{"frm_all_zur", pressing({"cmdCertificate"})}, {"frm_free_certifikat", pressing({"cmdShow"})}}},
+    {"frm_free_getagreement", {{consents}}},
+
+    // The panel's hooks, and its menu.
+    {"_insertupdatecustomer", {{"_after_edit_custcards", {host_customer}}}},
+    // Once sent, the customer is linked, and the console's comparison shows the link beside the card.
+    {"_insertupdatecustomer", {{"_after_edit_custcards", {host_customer}}, console},
+     {{"frm_all_zur", pressing({"cmdPorovnat"})}}},
+    {"_insertupdatecar", {{"_after_edit_car", {host_car}}}},
+    // A new car without a plate is stored with a warning, which the window lists.
+    {"_insertupdatecar", {{"_after_edit_car", {QString::number(sample::new_car)}}}},
+    {"_assigncartocustomer",
+     {{"_after_edit_custcards", {host_customer}}, {"_after_edit_car", {host_car}}, {"_assigncartocustomer", {host_car}}}},
+    {"_updatecarlocation", {{"_after_change_location", {host_car, vin, "", "260", "SVK", "", "1"}}}},
+    {"_cancelupdatecarlocation", {{"_after_cancel_change_location", {host_car, vin, "", "260", "SVK", "", "1"}}}},
+    {"_insertbussinescase2", {{"_after_close_order", {sample::order}}}},
+    {"_deletebussinescase2", {{"_after_delete_order", {sample::order}}}},
+    {"_insertbussinescase",
+     {{"_after_edit_custcards", {host_customer}}, {"_after_edit_car", {host_car}}, {"_after_close_order", {sample::order}}},
+     {},
+     {},
+     true},
+    {"_deletebussinescase", {{"_after_delete_order", {sample::order}}}, {}, {}, true},
+    {"frm_ukazseznam", {{outage}, {"_after_edit_car", {host_car}}, {panel_click}}, {}, {"Dosud nezpracované"}},
+    {"frm_ukaz20", {{outage}, {"_after_edit_car", {host_car}}, {given_up}, {panel_click}}, {}, {"Nikdy neodeslané"}},
+
+    // The developers' launchers.
+    {"frm_set_certifikat", {{"test_certifikat"}}},
+    {"_infozakaznikadunel", {{"_infozakaznikdunel"}}, {{"Zakaznik_evidence", pressing({"cmdVybrat"})}}},
+    {"frm_free_getcodebook", {{"test_getcodebook"}}, {{"frm_free_getcodebook", pressing({"cmdSend"})}}},
+    {"frm_test_getcarset", {{"frm_test_getcarset"}}, {{"frm_test_getcarset", typing("txtIVIN", samples::persons_car.vin, "cmdSend")}}},
+    {"frm_test_getcardetail", {{"test_getcardetail"}}, {{"frm_test_getcardetail", typing("txtIVIN", samples::persons_car.vin, "cmdSend")}}},
+    {"frm_test_getcarpricedetail", {{"test_getcarpricedetail"}}, {{"frm_test_getcarpricedetail", typing("txtIVIN", samples::persons_car.vin, "cmdSend")}}},
+    // The packets are grouped by the local catalogue, which the console's update fills.
+    {"frm_test_getcarservicepacketset", {console, {"test_getcarservicepacketset"}},
+     {{"frm_all_zur", pressing({"cmdGetPakets"})},
+      {"frm_free_getcarservicepacketcatalogversionsset", pressing({"cmdSend"})},
+      {"frm_test_getcarservicepacketset", typing("txtIVIN", samples::persons_car.vin, "cmdSend")}}},
+    {"frm_test_getcarsonroad", {{"test_getcarsonroad"}}, {{"frm_test_getcarsonroad", pressing({"Command3"})}}},
+    {"Browse", {{"test_getcarsonroad2"}}},
+    {"frm_test_getconfigorcommissionset", {{"frm_test_getconfigorcommissionset"}},
+     {{"frm_test_getconfigorcommissionset", typing("txtInput", samples::configuration_id, "cmdById")}}},
+    {"frm_test_getcarservicepacketcatalogversionsset", {{"frm_test_getcarservicepacketcatalogversionsset"}},
+     {{"frm_test_getcarservicepacketcatalogversionsset", pressing({"cmdSend"})}}},
+    {"Form1", {{"_insert_customer_from_cdbx"}}},
+    {"VIN_picker", {{"frm_test_getcarset"}}, {{"frm_test_getcarset", pressing({"cmdPick"})}}},
+    {"frm_getconfigorcommissionset", {{"mek_test.frm_getconfigorcommissionset"}},
+     {{"frm_getconfigorcommissionset", typing("txtInput", samples::configuration_id, "cmdById")}}},
+};
+// clang-format on
+
+TEST(WindowLook, FindsButtonsThatLeadNowhereControlsOutOfKeyboardReachAndTwoDefaults)
+{
+    standin::SimulatedClock clock;
+    Desktop desktop{clock};
+    Window window{desktop, "frm_chybne", "Chybné okno"};
+    QString text;
+    bool ticked = false;
+    int chosen = 1;
+    auto* nowhere = new QPushButton{"Nikam"};
+    const TextBox unreachable = box("txtBez", "Bez fokusu", text);
+    unreachable->setFocusPolicy(Qt::ClickFocus);
+    auto* first = new QRadioButton{"První"};
+    auto* second = new QRadioButton{"Druhá"};
+    auto* options = new QButtonGroup{&window};
+    options->addButton(first, 1);
+    options->addButton(second, 2);
+    first->setChecked(true);
+    QObject::connect(options, &QButtonGroup::idClicked, [&chosen](int id) { chosen = id; });
+    auto* page = new QTabWidget;
+    auto* hidden_page = new QWidget;
+    auto* on_hidden_page = new QLineEdit{hidden_page};
+    on_hidden_page->setObjectName("txtSkryta");
+    on_hidden_page->setFocusPolicy(Qt::NoFocus);
+    QString model = "Ferok Lipan 1.5 Komfort";
+    const TextBox narrow = box("txtModel", "Model", model).read_only().width(12);
+    const TextBox wide = box("txtModel2", "Model", model).read_only().width(30);
+    page->addTab(new QWidget, "První");
+    page->addTab(hidden_page, "Druhá");
+    window.set_body(Column{
+        Row{box("txtText", "Text", text), unreachable, box("txtVypnuty", "Vypnutý", text).disabled()},
+        Row{check_box("chkUkaz", "Jen ukazuje", ticked).read_only(), LayoutItem{first}, LayoutItem{second}},
+        Row{narrow, wide},
+        LayoutItem{page},
+        Row{LayoutItem{nowhere}, button("cmdOk", "OK", [] {}).as_default(),
+            button("cmdDalsi", "Další", [] {}).as_default(), window.exit_button()},
+    });
+    nowhere->setObjectName("cmdNikam");
+    window.show();
+
+    // Unchecked options are reached by the arrow keys, a tick that only shows needs no focus, a disabled box none.
+    EXPECT_THAT(faults_of(window),
+                testing::ElementsAre("2 default buttons at once", "QLineEdit txtBez takes no keyboard focus",
+                                     "QLineEdit txtModel clips \"Ferok Lipan 1.5 Komfort\"",
+                                     "QLineEdit txtSkryta takes no keyboard focus",
+                                     "QPushButton cmdNikam \"Nikam\" leads nowhere"));
+}
+
+/// A fresh copy of the sample installation, the stand-in service over HTTPS, the stand-in host and the component
+/// started on it as the host starts it.
+class EveryWindow : public testing::TestWithParam<Reached> {
+protected:
+    static void SetUpTestSuite()
+    {
+        origin = new QTemporaryDir;
+        standin::Installation::create(origin->filePath("sample"), origin_port);
+    }
+    static void TearDownTestSuite() { delete origin; }
+
+    EveryWindow() { desktop.set_main_screen(dunel.main_screen()); }
+
+    static QString copy_of_sample(const QTemporaryDir& folder)
+    {
+        const QString from = origin->filePath("sample");
+        const QString to = folder.filePath("sample");
+        make_folder(to);
+        QDirIterator entries{from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDirIterator::Subdirectories};
+        while (entries.hasNext()) {
+            const QString entry = entries.next();
+            const QString target = to + entry.mid(from.size());
+            if (entries.fileInfo().isDir())
+                make_folder(target);
+            else
+                QFile::copy(entry, target);
+        }
+        return to;
+    }
+
+    /// The installation's, with this test's service in them. The developers run the launchers in development mode.
+    Settings settings() const
+    {
+        const auto at = [](int port) { return "localhost:" + QByteArray::number(port); };
+        QByteArray text = read_file(installation.settings_file());
+        text.replace(at(origin_port), at(service.production_port()))
+            .replace(at(origin_port + 1), at(service.test_port()));
+        write_file(installation.settings_file(), text);
+        Settings loaded = Settings::load(installation.settings_file());
+        loaded.development_mode = std::ranges::any_of(GetParam().calls, [&](const Call& call) {
+            return !call.name.startsWith('(') && !host.steps.find(call.name);
+        });
+        return loaded;
+    }
+
+    /// A call of the host's, else a launcher.
+    void perform(const Call& call)
+    {
+        const standin::Step* step = host.steps.find(call.name);
+        if (!step)
+            step = launchers.steps.find(call.name);
+        if (call.name == outage)
+            return service.stop();
+        if (call.name == given_up) {
+            const Table queue = open_table(join_path(installation.data_root(), standin::table_paths::queue));
+            for (int row = 1; row <= queue.count(); ++row)
+                queue.update(row, {{"Poradi", 20}});
+            return;
+        }
+        if (call.name == consents) {
+            const auto query = getagreement::create(workstation);
+            ASSERT_TRUE(query);
+            query->DO(samples::person.id);
+            const auto viewer = frm_free_getagreement::create(workstation);
+            ASSERT_TRUE(viewer);
+            return viewer->show_modal();
+        }
+        if (call.name == panel_click) {
+            zur_info* panel = host_panel(workstation);
+            ASSERT_TRUE(panel);
+            QTest::mouseClick(panel, Qt::LeftButton);
+            return;
+        }
+        ASSERT_TRUE(step) << call.name.toStdString();
+        (*step)(workstation, call.arguments);
+    }
+
+    static inline QTemporaryDir* origin = nullptr;
+    /// Where the sample's settings have the service; its test port is the next one.
+    static constexpr int origin_port = sample::default_port;
+    QTemporaryDir folder;
+    standin::Installation installation{copy_of_sample(folder)};
+    standin::SimulatedClock clock;
+    Desktop desktop{clock};
+    Inspector user;
+    standin::Dunel dunel{installation, desktop};
+    standin::Service service{installation.pki_folder()};
+    standin::Component host = standin::component();
+    standin::Component launchers = launcher_component();
+    Workstation workstation{dunel, settings(), clock, desktop};
+};
+
+TEST_P(EveryWindow, LeadsSomewhereAndIsReachedByTheKeyboard)
+{
+    const Reached& reached = GetParam();
+    if (reached.version_1) {
+        const Table establishments =
+            open_table(join_path(installation.data_root(), standin::table_paths::connection_settings));
+        establishments.update(1, {{"p_flags", sample::flags & ~1}});
+    }
+    host.start(workstation);
+    ASSERT_TRUE(host_panel(workstation));
+    ASSERT_TRUE(fleet_panel(workstation));
+    user.subject = reached.window;
+    user.subject_shot =
+        QString::fromStdString(testing::UnitTest::GetInstance()->current_test_info()->name()).section('/', -1);
+    for (const auto& [window, script] : reached.scripts)
+        user.on(window, script);
+    for (const QString& entry : reached.menus)
+        user.choose(entry);
+    for (const Call& call : reached.calls)
+        perform(call);
+
+    ASSERT_TRUE(user.inspected().contains(reached.window))
+        << "windows seen: " << user.windows().join(", ").toStdString();
+    for (const auto& [window, faults] : user.inspected())
+        for (const QString& fault : faults)
+            ADD_FAILURE() << window.toStdString() << ": " << fault.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, testing::ValuesIn(windows),
+                         [](const testing::TestParamInfo<Reached>& info) {
+                             QString name = info.param.window;
+                             return name.remove(QRegularExpression{"[^A-Za-z0-9_]"}).toStdString() +
+                                    std::to_string(info.index);
+                         });
+
+} // namespace
+} // namespace zur

@@ -21,6 +21,7 @@
 #include "standin/user/simulated_clock.h"
 #include "standin/user/user.h"
 #include "tests/support/printing.h"
+#include "tests/support/sample_origin.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -28,7 +29,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -540,32 +540,10 @@ TEST(WindowLook, FindsButtonsThatLeadNowhereControlsOutOfKeyboardReachAndTwoDefa
 /// started on it as the host starts it.
 class EveryWindow : public testing::TestWithParam<Reached> {
 protected:
-    static void SetUpTestSuite()
-    {
-        origin = new QTemporaryDir;
-        standin::Installation::create(origin->filePath("sample"), origin_port);
-    }
+    static void SetUpTestSuite() { origin = new SampleOrigin{origin_port}; }
     static void TearDownTestSuite() { delete origin; }
 
     EveryWindow() { desktop.set_main_screen(dunel.main_screen()); }
-
-    static QString copy_of_sample(const QTemporaryDir& folder)
-    {
-        const QString from = origin->filePath("sample");
-        const QString to = folder.filePath("sample");
-        make_folder(to);
-        QDirIterator entries{from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
-                             QDirIterator::Subdirectories};
-        while (entries.hasNext()) {
-            const QString entry = entries.next();
-            const QString target = to + entry.mid(from.size());
-            if (entries.fileInfo().isDir())
-                make_folder(target);
-            else
-                QFile::copy(entry, target);
-        }
-        return to;
-    }
 
     /// The installation's, with this test's service in them. The developers run the launchers in development mode.
     Settings settings() const
@@ -614,11 +592,11 @@ protected:
         (*step)(workstation, call.arguments);
     }
 
-    static inline QTemporaryDir* origin = nullptr;
+    static inline SampleOrigin* origin = nullptr;
     /// Where the sample's settings have the service; its test port is the next one.
     static constexpr int origin_port = sample::default_port;
     QTemporaryDir folder;
-    standin::Installation installation{copy_of_sample(folder)};
+    standin::Installation installation{origin->copy_into(folder)};
     standin::SimulatedClock clock;
     Desktop desktop{clock};
     Inspector user;

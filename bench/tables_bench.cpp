@@ -53,11 +53,11 @@ const QString& full_table()
 void plain_read(benchmark::State& state)
 {
     const QByteArray name = QFile::encodeName(full_table());
-    std::vector<char> buffer(64 * 1024);
+    std::vector<char> buffer(std::size_t{64} * 1024);
     for (auto _ : state) {
         const int file = ::open(name.constData(), O_RDONLY);
         qint64 total = 0;
-        for (ssize_t got; (got = ::read(file, buffer.data(), buffer.size())) > 0;)
+        for (ssize_t got = 0; (got = ::read(file, buffer.data(), buffer.size())) > 0;)
             total += got;
         ::close(file);
         benchmark::DoNotOptimize(total);

@@ -68,6 +68,7 @@ bool cdbfleet_info::_is_test() const
     return (!maker.isEmpty() && workstation.gokh().ckodfirmy.startsWith(maker)) || Parametry->wants_test_server();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): a click acts, as on the host panel
 void cdbfleet_info::Image1_Click(int plPages)
 {
     if (open_console)

@@ -333,6 +333,7 @@ void Table::recall(int recno) const
 void Table::replace_all(const std::vector<Record>& rows) const
 {
     std::vector<Changes> changes;
+    changes.reserve(rows.size());
     for (const Record& values : rows)
         changes.push_back(changes_of(layout(), matching(values)));
     opening_->store->replace_all(changes);

@@ -1,11 +1,12 @@
 #include "platform/ui/layout.h"
 
-#include <QAbstractButton>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <ranges>
 
 namespace zur {
 namespace {

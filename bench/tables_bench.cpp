@@ -38,7 +38,7 @@ const QString& full_table()
 {
     static const QTemporaryDir folder;
     static const QString path = [] {
-        const QString path = folder.filePath("Vozid_EV.dbf");
+        QString path = folder.filePath("Vozid_EV.dbf");
         const Table table = create_table_file(path, layout);
         for (int row = 1; row <= rows; ++row) {
             table.append_by_position({row, vin_of(row), "Škoda Octavia Combi 2.0 TDI", Decimal{row} / 100,

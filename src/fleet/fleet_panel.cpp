@@ -82,7 +82,7 @@ RequestContext cdbfleet_info::context() const
 
 Answer cdbfleet_info::send(const Request& request, const QString& table)
 {
-    const Answer answer = ask(workstation, request);
+    Answer answer = ask(workstation, request);
     if (!answer.asked) {
         // Nothing went out: that must not read as an offer accepted.
         rcval = "-1";

@@ -191,7 +191,8 @@ std::string_view significant_bytes(const Field& field, const char* bytes)
         return all;
     case FieldType::numeric: {
         const std::string_view digits = without_trailing(without_leading(all, " +-0*\0"sv), ' ');
-        return digits.find('.') == std::string_view::npos ? digits : without_trailing(without_trailing(digits, '0'), '.');
+        return digits.find('.') == std::string_view::npos ? digits
+                                                          : without_trailing(without_trailing(digits, '0'), '.');
     }
     case FieldType::date:
         return without_leading(all, " 0\0"sv);

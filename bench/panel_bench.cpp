@@ -75,7 +75,8 @@ struct Dealer {
 /// Never destroyed: its windows must not outlive the application, which ends before static objects do.
 Dealer& dealer()
 {
-    static Dealer* const made = new Dealer;
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the one dealer of every benchmark here
+    static auto* const made = new Dealer;
     return *made;
 }
 

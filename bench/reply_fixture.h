@@ -18,7 +18,7 @@ namespace zur::bench {
 inline QString customer_document(int customers)
 {
     QString records;
-    records.reserve(customers * 260);
+    records.reserve(qsizetype{customers} * 260);
     for (int number = 0; number < customers; ++number) {
         records += QString{R"(<Zur:CustomerSet Number="%1" CustId="%2" FirstName="Jaroslav" LastName="Dvořák" )"
                            R"(BirthDay="1971-04-%3" FirmName="Autodíly Dvořák &amp; syn" FirmICO="%4" )"

@@ -38,7 +38,7 @@ const QString& full_table()
 {
     static const QTemporaryDir folder;
     static const QString path = [] {
-        const QString path = folder.filePath("Vozid_EV.dbf");
+        QString path = folder.filePath("Vozid_EV.dbf");
         const Table table = create_table_file(path, layout);
         for (int row = 1; row <= rows; ++row) {
             table.append_by_position({row, vin_of(row), "Škoda Octavia Combi 2.0 TDI", Decimal{row} / 100,
@@ -53,11 +53,11 @@ const QString& full_table()
 void plain_read(benchmark::State& state)
 {
     const QByteArray name = QFile::encodeName(full_table());
-    std::vector<char> buffer(64 * 1024);
+    std::vector<char> buffer(std::size_t{64} * 1024);
     for (auto _ : state) {
         const int file = ::open(name.constData(), O_RDONLY);
         qint64 total = 0;
-        for (ssize_t got; (got = ::read(file, buffer.data(), buffer.size())) > 0;)
+        for (ssize_t got = 0; (got = ::read(file, buffer.data(), buffer.size())) > 0;)
             total += got;
         ::close(file);
         benchmark::DoNotOptimize(total);

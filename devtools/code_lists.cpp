@@ -31,6 +31,7 @@ void load(const Table& table, const QString& path, const std::function<bool(cons
             line.chop(1);
         const QStringList values = delivery_values(line);
         std::vector<Value> row;
+        row.reserve(layout.fields().size());
         for (int i = 0; i < static_cast<int>(layout.fields().size()); ++i)
             row.push_back(field_value(layout.fields()[i], i < values.size() ? values[i] : QString{}));
         if (keep(row))

@@ -135,10 +135,9 @@ namespace {
 
 class DescriptionEditor final : public Window {
 public:
-    DescriptionEditor(Desktop& desktop, const QString& path, const QString& title)
-        : Window{desktop, "POPIS", title}, path_{path}
+    DescriptionEditor(Desktop& desktop, QString path, const QString& title)
+        : Window{desktop, "POPIS", title}, path_{std::move(path)}, edit_{new QPlainTextEdit}
     {
-        edit_ = new QPlainTextEdit;
         edit_->setObjectName("edtPopis");
         edit_->setMinimumSize(560, 280);
         allow_close();

@@ -3,6 +3,8 @@
 #include "helpers/escaping.h"
 #include "platform/core/text.h"
 
+#include <QLineEdit>
+
 namespace zur {
 namespace {
 

@@ -190,7 +190,7 @@ Table packet_categories(const Table& catalogue_items)
     }
     std::ranges::stable_sort(
         rows, [](const Record& a, const Record& b) { return czech_less(a["Value"].text(), b["Value"].text()); });
-    const Table categories{layout};
+    Table categories{layout};
     for (const Record& row : rows)
         categories.append_matching(Record{row}.set("Pocet", 0));
     categories.go_top();

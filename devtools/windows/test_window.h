@@ -28,8 +28,6 @@ class VinTestWindow : public QueryWindow {
 public:
     /// What the box holds, without the blanks around it.
     QString vin() const;
-    /// Whether a VIN was ever refused, and the box is coloured.
-    bool vin_refused() const { return refused_; }
 
 protected:
     VinTestWindow(Workstation& workstation, Identity identity, const QString& name, const QString& caption);

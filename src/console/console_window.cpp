@@ -80,10 +80,10 @@ ConnectionSettings connection_settings(const Workstation& workstation)
     return settings;
 }
 
-frm_all_zur::frm_all_zur(Workstation& workstation, const QString& VIN, qint64 Z_ID)
+frm_all_zur::frm_all_zur(Workstation& workstation, QString VIN, qint64 Z_ID)
     : Window{workstation.desktop, "frm_all_zur", "WS ZUR"},
       workstation_{workstation},
-      VIN{VIN},
+      VIN{std::move(VIN)},
       Z_ID{Z_ID},
       UsedCursor{workstation.workspace()},
       OldAlias{workstation.workspace().selected_alias()},

@@ -40,7 +40,7 @@ class frm_all_zur final : public Window {
 
 public:
     /// `VIN` may be empty, `Z_ID` 0 for no customer. The import buttons look for their delivery files now, once.
-    frm_all_zur(Workstation& workstation, const QString& VIN, qint64 Z_ID);
+    frm_all_zur(Workstation& workstation, QString VIN, qint64 Z_ID);
     /// Closes the tables in `UsedCursor` and selects again the table that was selected when the console opened.
     ~frm_all_zur() override;
 

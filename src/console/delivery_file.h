@@ -12,7 +12,7 @@ namespace zur {
 /// comma or at the end of the line, so that an apostrophe inside a text is kept. Blank lines are passed over.
 std::vector<QStringList> parse_delivery(const QString& text);
 /// The same, one line at a time.
-void parse_delivery(QStringView text, const std::function<void(const QStringList&)>& line);
+void parse_delivery(QStringView text, const std::function<void(const QStringList&)>& take);
 
 /// The data lines of the file at `path`, by position into a table in memory of `layout`: a text is cut to its field's
 /// width, a number read from its digits, and surplus columns are dropped. The file stays where it is.

@@ -18,7 +18,7 @@ Group option_group(const QString& name, const QString& title, const QStringList&
         cells[(position - 1) % per_column].push_back(LayoutItem{button});
         ++position;
     }
-    const Group group = Group{title, Cells{cells}}.named(name);
+    Group group = Group{title, Cells{cells}}.named(name);
     buttons->setParent(group.widget());
     QObject::connect(buttons, &QButtonGroup::idClicked, group.widget(), [&chosen](int position) { chosen = position; });
     return group;

@@ -119,7 +119,7 @@ void frm_free_getcarservicepacketcatalogversionsset::update()
             flagged.push_back(row.number());
     std::vector<int> failed;
     for (const int recno : flagged) {
-        const Merge merge = download(work_.row(recno)["Code"].text());
+        const Merge merge = paketsetcode(work_.row(recno)["Code"].text());
         if (merge == Merge::not_merged)
             failed.push_back(recno);
         if (merge == Merge::stop)
@@ -133,13 +133,8 @@ void frm_free_getcarservicepacketcatalogversionsset::update()
     work_.go_top();
 }
 
-bool frm_free_getcarservicepacketcatalogversionsset::paketsetcode(const QString& code)
-{
-    return download(code) == Merge::merged;
-}
-
 frm_free_getcarservicepacketcatalogversionsset::Merge
-frm_free_getcarservicepacketcatalogversionsset::download(const QString& code)
+frm_free_getcarservicepacketcatalogversionsset::paketsetcode(const QString& code)
 {
     const QString group_code = trim(code);
     if (group_code.isEmpty())

@@ -19,9 +19,12 @@ public:
     /// Compares the versions and downloads every group flagged in the work table. A group stays flagged when its
     /// download failed, or when neither its time stamp nor its version has come into step.
     void update();
+    /// How a group's download ended: `stop` when a merged group had no row in the work table, after which the update
+    /// downloads no further group.
+    enum class Merge { merged, not_merged, stop };
     /// Downloads the group and merges it into both local tables and the work table; nothing for a blank code. Only a
-    /// reply of this call without an error is merged. False when the group did not come.
-    bool paketsetcode(const QString& code);
+    /// reply of this call without an error is merged.
+    Merge paketsetcode(const QString& code);
     /// Shows the group of the grid's current row, as ZUR holds it.
     void info();
 
@@ -32,10 +35,6 @@ public:
 private:
     frm_free_getcarservicepacketcatalogversionsset(Workstation& workstation, Table groups, Table items);
 
-    /// How a group's download ended: `stop` when a merged group had no row in the work table, after which the update
-    /// downloads no further group.
-    enum class Merge { merged, not_merged, stop };
-    Merge download(const QString& code);
     /// Merges a group of this call's reply into the local tables and the work table. False when the work table has no
     /// row of it.
     bool merge(const TableRow& group, const QString& code);

@@ -14,7 +14,7 @@ namespace zur {
 class cntmessbox final : public QFrame {
 public:
     /// Named `goInfo`, centred over `window` in front of its controls, and shown.
-    cntmessbox(QWidget& window, const QPixmap& picture);
+    cntmessbox(QWidget& window, const QPixmap& image);
 
     /// "Write the text": shows at once the first 74 characters of `text`.
     void zapis_txt(const QString& text);

@@ -183,6 +183,7 @@ public:
     }
 
     /// Collects the rows of the lists to be replaced, and makes every other row left parked active again.
+    // NOLINTNEXTLINE(readability-function-cognitive-complexity): one loop of the same shape for each table
     void prepare(const RecallTables& tables, const Markers& markers)
     {
         // The brand's rows, and those that an interrupted import left parked.

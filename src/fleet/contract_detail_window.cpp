@@ -111,7 +111,7 @@ bool frm_test_getfleetdetail::open_tables()
             .read_only()
             .visible_rows(2);
     };
-    const auto shown = [](TextBox box) { return box.read_only(); };
+    const auto shown = [](const TextBox& box) { return box.read_only(); };
 
     set_body(Column{
         Row{Column{

@@ -68,6 +68,7 @@ std::optional<TableRow> same_key(const Table& table, const Record& values)
     const QString tag = contract_tag.toString();
     const std::vector<int> positions = table.layout().key_fields(tag);
     std::vector<Value> key;
+    key.reserve(positions.size());
     for (const int position : positions)
         key.push_back(values[table.layout().fields()[position].name]);
     switch (key.size()) {

@@ -65,6 +65,7 @@ bool cdbfleet_info::_is_test() const
     return (!maker.isEmpty() && workstation.gokh().ckodfirmy.startsWith(maker)) || Parametry->wants_test_server();
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): a click acts, as on the host panel
 void cdbfleet_info::Image1_Click(int plPages)
 {
     if (open_console)
@@ -78,7 +79,7 @@ RequestContext cdbfleet_info::context() const
 
 Answer cdbfleet_info::send(const Request& request, const QString& table)
 {
-    const Answer answer = ask(workstation, request);
+    Answer answer = ask(workstation, request);
     if (!answer.asked) {
         // Nothing went out: that must not read as an offer accepted.
         rcval = "-1";

@@ -2,6 +2,8 @@
 
 #include "platform/core/text.h"
 
+#include <QStringList>
+
 namespace zur {
 
 QString telefon(const QString& text, PhonePunctuation punctuation)

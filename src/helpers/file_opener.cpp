@@ -14,11 +14,11 @@ constexpr int repetitions = 3;
 /// What the user is told of one kind of failure, as text before and after the file. The host's pieces are keys of its
 /// language texts, but for those that do not begin with "QEL", which are written as they are.
 struct Failure {
-    int numbers[3];
+    int numbers[3]{};
     QStringView fixed[2];
     QStringView host[2];
-    Icon icon;
-    bool repeated;
+    Icon icon{};
+    bool repeated = false;
 };
 
 // The numbers are the host's table errors; those that our tables raise are named. 1405 is told nothing.

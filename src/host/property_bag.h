@@ -4,7 +4,6 @@
 
 #include <concepts>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace zur {
@@ -22,12 +21,15 @@ public:
 
     Property(Value value = {});
     /// Whatever makes a plain value: `bag.set("z_id", 12)`.
+    // NOLINTBEGIN(bugprone-forwarding-reference-overload): no Value is made from a Property, so the constraint keeps
+    // copies and moves away from this constructor
     template <typename Plain>
     requires(std::constructible_from<Value, Plain> && !std::same_as<std::remove_cvref_t<Plain>, Value>)
         Property(Plain&& plain)
         : Property{Value{std::forward<Plain>(plain)}}
     {
     }
+    // NOLINTEND(bugprone-forwarding-reference-overload)
     Property(PropertyBag object);
     Property(Collection items);
     Property(const Property& other);

@@ -29,8 +29,8 @@ struct SettingsRecord {
     qint64 p_flags = 0; ///< see the two questions below
     qint64 npc = 0;     ///< sent as the `NPC` of a new-car sale
 
-    bool wants_interface_2() const { return p_flags & 1; }
-    bool wants_test_server() const { return p_flags & 2; }
+    bool wants_interface_2() const { return (p_flags & 1) != 0; }
+    bool wants_test_server() const { return (p_flags & 2) != 0; }
 };
 
 /// The host's own settings records, by establishment and brand. Whoever takes one shares it with the host.

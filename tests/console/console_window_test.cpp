@@ -130,7 +130,7 @@ TEST_F(Console, LooksUpWithTheTrimmedVinAndViewsTheCustomerOnlyWhenOneWasGiven)
 
     // Without the host's brand module the packet button does nothing.
     host.has_packet_list = false;
-    const qsizetype boxes = user.boxes().size();
+    const std::size_t boxes = user.boxes().size();
     button_of(*console(), "cmdPakety").click();
     EXPECT_EQ(user.boxes().size(), boxes);
 }

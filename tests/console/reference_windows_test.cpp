@@ -207,7 +207,7 @@ TEST_F(VersionWindow, ShowsTheFirstVersionAndTheFunctionsOfTheCurrentClientType)
         service.script("GetVersionInfo", Response::code(-1, "Služba je nedostupná"));
         click(shown, "cmdSend");
     });
-    user.on("frm_test_getversioninfo", [this](Window& shown) {
+    user.on("frm_test_getversioninfo", [](Window& shown) {
         EXPECT_EQ(text_of(shown, "lblVal"), "-1");
         EXPECT_EQ(text_of(shown, "txtZurVersion"), "ZUR 4.12.3");
         EXPECT_EQ(lines_in(shown, "grdClientFunc"), 2);

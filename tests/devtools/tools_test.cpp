@@ -9,7 +9,6 @@
 #include "workstation/workstation.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -43,7 +43,8 @@ TEST_F(Entry, StartsTheComponentAndPassesTheHostsArgumentsOn)
         {{"_refresh", {"1"}}, "at most 0"},
     };
     for (const auto& [call, complaint] : misuses) {
-        const auto error = guarded([&] { call_by_name(workstation, call.first, call.second); });
+        // Captured by name, as clang before 16 cannot capture a structured binding.
+        const auto error = guarded([&, &call = call] { call_by_name(workstation, call.first, call.second); });
         ASSERT_TRUE(error) << call.first.toStdString();
         EXPECT_THAT(error->what(), HasSubstr(complaint));
     }

@@ -14,7 +14,7 @@ protected:
     ~FleetHooks() override { delete host_panel_; }
 
     /// Sets the send method of a code on a panel.
-    static void send_with(PanelBase& panel, const QString& code, std::function<void(PanelBase&)> send)
+    static void send_with(PanelBase& panel, const QString& code, const std::function<void(PanelBase&)>& send)
     {
         for (ServiceCode& each : panel.codes) {
             if (each.code == code)

@@ -21,7 +21,7 @@ Table reply_table(const QString& name, const std::vector<Record>& rows)
         if (field.name == "L_Customer" || field.name == "A_Customer")
             field.name += "Id";
     }
-    const Table table{Layout{std::move(fields)}};
+    Table table{Layout{std::move(fields)}};
     for (const Record& row : rows)
         table.append(row);
     return table;

@@ -2,7 +2,7 @@
 #include "platform/ui/boxes.h"
 #include "tests/platform/ui/screen.h"
 
-#include <QHeaderView>
+#include <QLayout>
 #include <QScreen>
 #include <QStyle>
 

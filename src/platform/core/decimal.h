@@ -44,6 +44,7 @@ public:
     friend Decimal operator/(Decimal a, Decimal b);
     Decimal& operator+=(Decimal other) { return *this = *this + other; }
     Decimal& operator-=(Decimal other) { return *this = *this - other; }
+    // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison's own 0 is no pointer
     friend constexpr auto operator<=>(const Decimal&, const Decimal&) = default;
 
 private:

@@ -40,7 +40,7 @@ QString join_path(const QString& folder, const QString& rest)
 
 QString native_path(const QString& path)
 {
-    const QString as_written = QString{path}.replace('\\', '/');
+    QString as_written = QString{path}.replace('\\', '/');
     if (QFileInfo::exists(as_written))
         return as_written;
     QString native;
@@ -75,7 +75,7 @@ QByteArray read_file(const QString& path)
     QFile file{native_path(path)};
     if (!file.exists())
         throw Error{errors::file_not_found, "Soubor " + path + " neexistuje"};
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
+    QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
     if (file.error() != QFile::NoError)
         throw Error{errors::cannot_read_file, "Soubor " + path + " nelze přečíst: " + file.errorString()};
     return bytes;

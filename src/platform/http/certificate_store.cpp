@@ -23,7 +23,7 @@ QString simple_name(const X509_NAME* name)
     const X509_NAME_ENTRY* entry = X509_NAME_get_entry(name, common >= 0 ? common : X509_NAME_entry_count(name) - 1);
     unsigned char* utf8 = nullptr;
     const int length = entry ? ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(entry)) : 0;
-    const QString text = QString::fromUtf8(QByteArrayView{utf8, std::max(length, 0)});
+    QString text = QString::fromUtf8(QByteArrayView{utf8, std::max(length, 0)});
     OPENSSL_free(utf8);
     return text;
 }

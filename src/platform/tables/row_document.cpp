@@ -51,7 +51,7 @@ std::optional<Record> read_row_document(const QString& document)
 {
     QXmlStreamReader xml{document};
     enter_root(xml);
-    const std::optional<Record> row = xml.readNextStartElement() ? std::optional{read_row(xml)} : std::nullopt;
+    std::optional<Record> row = xml.readNextStartElement() ? std::optional{read_row(xml)} : std::nullopt;
     while (!xml.atEnd())
         xml.readNext();
     if (xml.hasError())

@@ -54,7 +54,7 @@ Table::Table(std::shared_ptr<Store> store) : opening_{std::make_shared<Opening>(
 
 Table open_table(const QString& path, const OpenOptions& options, Duration patience)
 {
-    const Table table{Store::open(path, options.tags, options.sharing.value_or(Sharing::shared), patience)};
+    Table table{Store::open(path, options.tags, options.sharing.value_or(Sharing::shared), patience)};
     table.go_top();
     return table;
 }
@@ -333,6 +333,7 @@ void Table::recall(int recno) const
 void Table::replace_all(const std::vector<Record>& rows) const
 {
     std::vector<Changes> changes;
+    changes.reserve(rows.size());
     for (const Record& values : rows)
         changes.push_back(changes_of(layout(), matching(values)));
     opening_->store->replace_all(changes);

@@ -137,7 +137,7 @@ OpenTable& OpenTable::operator=(OpenTable&& other) noexcept
 Table OpenTable::release()
 {
     areas_.reset();
-    return *this;
+    return *this; // NOLINT(cppcoreguidelines-slicing): the table without the duty to close it
 }
 
 void OpenTable::close()

@@ -22,7 +22,7 @@ Bound::Bound(RecordSource source, QString field)
         if (const std::optional<Table> table = source.table())
             table->update({{field, value}});
     };
-    field_of_table_ = [source, field]() -> std::optional<Field> {
+    field_of_table_ = [source = std::move(source), field = std::move(field)]() -> std::optional<Field> {
         const std::optional<Table> table = source.table();
         const std::optional<int> position = table ? table->layout().find(field) : std::nullopt;
         return position ? std::optional{table->layout().fields()[*position]} : std::nullopt;

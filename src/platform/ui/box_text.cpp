@@ -57,7 +57,7 @@ QString masked(Decimal number, const QString& mask)
             shown.prepend(' '), ++spare;
     }
     if (next >= 0 || (rounded < 0 && spare == 0))
-        return QString(mask.size(), '*');
+        return {mask.size(), '*'};
     return (rounded < 0 ? "-" : "") + shown.trimmed();
 }
 

@@ -81,7 +81,7 @@ public:
     {
         const int characters = characters_       ? characters_
                                : mask_.isEmpty() ? characters_of(value_.field())
-                                                 : mask_.size();
+                                                 : static_cast<int>(mask_.size());
         const QFontMetrics& metrics = fontMetrics();
         const QSize own = QLineEdit::sizeHint();
         const int text = metrics.horizontalAdvance('0') * characters + metrics.horizontalAdvance('M');

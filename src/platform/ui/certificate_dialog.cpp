@@ -8,7 +8,7 @@ namespace {
 /// A value that can be copied, as for a message to the issuer.
 Label detail(const QString& name, const QString& caption, const QString& text)
 {
-    const Label value = label(name, text).caption(caption);
+    Label value = label(name, text).caption(caption);
     value->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return value;
 }

@@ -63,6 +63,9 @@ public:
 
 protected:
     struct Place {
+        Place() = default;
+        Place(const Place&) = delete;
+        Place& operator=(const Place&) = delete;
         /// Deletes what no layout has taken.
         ~Place();
 

@@ -455,13 +455,6 @@ GridColumn GridColumn::right_aligned() const
     return changed;
 }
 
-GridColumn GridColumn::left_aligned() const
-{
-    GridColumn changed = *this;
-    changed.alignment = Qt::AlignLeft;
-    return changed;
-}
-
 GridColumn GridColumn::mask(const QString& mask) const
 {
     GridColumn changed = *this;

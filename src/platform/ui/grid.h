@@ -39,7 +39,6 @@ struct GridColumn {
     GridColumn width(int characters) const;
     GridColumn centred() const;
     GridColumn right_aligned() const;
-    GridColumn left_aligned() const;
     /// Shapes a number, as `masked` does.
     GridColumn mask(const QString& mask) const;
     /// Breaks its text into as many lines as the row is tall. The column takes the width that the others leave.

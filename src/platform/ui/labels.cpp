@@ -54,7 +54,7 @@ Label heading(const QString& text)
 
 Label picture(const QPixmap& image)
 {
-    const Label frame = label({});
+    Label frame = label({});
     frame->setPixmap(image);
     return frame;
 }

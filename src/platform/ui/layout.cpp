@@ -1,11 +1,12 @@
 #include "platform/ui/layout.h"
 
-#include <QAbstractButton>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace zur {
 namespace {
@@ -58,9 +59,10 @@ std::vector<LayoutItems> one_to_a_row(const LayoutItems& items)
 
 bool only_buttons(const std::vector<LayoutItems>& rows)
 {
-    return std::ranges::all_of(rows | std::views::join, [](const LayoutItem& item) {
+    const auto is_button = [](const LayoutItem& item) {
         return !item.widget() || qobject_cast<QPushButton*>(item.widget());
-    });
+    };
+    return std::ranges::all_of(rows, [&](const LayoutItems& row) { return std::ranges::all_of(row, is_button); });
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 #include "platform/ui/look.h"
 
-#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QPushButton>

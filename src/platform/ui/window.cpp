@@ -2,7 +2,6 @@
 
 #include "platform/core/scoped.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLayout>
@@ -52,7 +51,7 @@ void Window::set_body(const LayoutItem& body)
 
 Button Window::exit_button(const QString& name, const QString& caption)
 {
-    const Button exit = button(name, caption, [this] { leave(); });
+    Button exit = button(name, caption, [this] { leave(); });
     way_out_ = &*exit;
     return exit;
 }

@@ -26,7 +26,7 @@ struct XmlTree {
     /// A copy of `text` that lives as long as the tree.
     QStringView keep(QStringView text)
     {
-        constexpr qsizetype block_size = 16 * 1024;
+        constexpr qsizetype block_size = qsizetype{16} * 1024;
         if (blocks.empty() || blocks.back().capacity() - blocks.back().size() < text.size())
             blocks.emplace_back().reserve(std::max(block_size, text.size()));
         return QStringView{blocks.back().append(text)}.last(text.size());
@@ -167,7 +167,7 @@ std::vector<XmlElement> XmlElement::find(Depth depth, Match match, size_t at_mos
     for (size_t at = index_ + 1; at < nodes[index_].end && found.size() < at_most;
          at = depth == Depth::any ? at + 1 : nodes[at].end) {
         if (!nodes[at].is_text && match(nodes[at].content))
-            found.push_back(XmlElement{tree_, at});
+            found.push_back(XmlElement{tree_, at}); // NOLINT(modernize-use-emplace): the constructor is protected
     }
     return found;
 }
@@ -238,11 +238,6 @@ std::optional<XmlElement> XmlElement::first(const QString& name) const
 std::vector<XmlElement> XmlElement::all_local(const QString& local_name) const
 {
     return find(Depth::any, locally_named(local_name));
-}
-
-std::optional<XmlElement> XmlElement::first_local(const QString& local_name) const
-{
-    return first_of(find(Depth::any, locally_named(local_name), 1));
 }
 
 std::optional<XmlDocument> XmlDocument::parse(const QString& text, QString* why)

@@ -46,8 +46,6 @@ public:
     std::optional<XmlElement> first(const QString& name) const;
     /// Whatever the prefix.
     std::vector<XmlElement> all_local(const QString& local_name) const;
-    /// Whatever the prefix.
-    std::optional<XmlElement> first_local(const QString& local_name) const;
 
 protected:
     XmlElement(std::shared_ptr<const XmlTree> tree, size_t index) : tree_{std::move(tree)}, index_{index} {}

@@ -79,7 +79,7 @@ void XmlWriter::begin_line()
 {
     if (!text_.isEmpty())
         text_ += u'\n';
-    text_ += QString(2 * depth_, u' ');
+    text_ += QString(qsizetype{2} * depth_, u' ');
 }
 
 void XmlWriter::begin_tag(const QString& name, const XmlAttributes& attributes)

@@ -1,7 +1,6 @@
 #include "tests/platform/tables/fixtures.h"
 #include "tests/platform/tables/other_process.h"
 
-#include <map>
 #include <set>
 
 namespace zur {
@@ -32,13 +31,14 @@ TEST_F(SharedTable, SharedAndExclusiveOpeningsKeepEachOtherOut)
         {Sharing::exclusive, Sharing::exclusive, errors::access_denied},
     };
     for (const auto& [theirs, ours, number] : cases) {
-        OtherProcess other{[&](const OtherProcess::Side& test) {
+        // Captured by name, as clang before 16 cannot capture a structured binding.
+        OtherProcess other{[&, theirs = theirs](const OtherProcess::Side& test) {
             const Table table = open_table(path, {.sharing = theirs});
             test.say("open");
             test.hear();
         }};
         ASSERT_EQ(other.hear(), "open");
-        EXPECT_EQ(error_of([&] { open_table(path, {.sharing = ours}); }), number);
+        EXPECT_EQ(error_of([&, ours = ours] { open_table(path, {.sharing = ours}); }), number);
         other.kill();
         other.wait();
         EXPECT_EQ(error_of([&] { open_table(path, {.sharing = Sharing::exclusive}); }), 0) << "gone with its process";
@@ -80,7 +80,7 @@ TEST_F(SharedTable, AppendsOfSeveralProcessesEachGetTheirOwnRecord)
             all.insert(row.number());
         }
     }
-    EXPECT_EQ(all.size(), std::size_t{writers * rows});
+    EXPECT_EQ(all.size(), std::size_t{writers} * rows);
     EXPECT_EQ(table.count(), writers * rows + 2);
 }
 

@@ -16,7 +16,7 @@ protected:
 
     Table terms() const
     {
-        const Table table = make(Layout{integer("Contract"), numeric("Model", 6, 1), text("Code", 4)}.tagged(
+        Table table = make(Layout{integer("Contract"), numeric("Model", 6, 1), text("Code", 4)}.tagged(
             "Terms", {"Contract", "Model", "Code"}));
         table.append_by_position({7, 1, "AB"});
         table.append_by_position({8, 10, "ABC"});

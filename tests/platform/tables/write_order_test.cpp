@@ -1,6 +1,9 @@
 #include "platform/tables/storage/store.h"
 #include "tests/platform/tables/fixtures.h"
 
+#include <algorithm>
+#include <span>
+
 namespace zur::storage {
 namespace {
 
@@ -133,8 +136,8 @@ TEST(WriteOrder, AWriterThatStopsAnywhereLeavesTheTableBeforeOrAfterItsWrite)
         return !entry.sync && entry.file == Journal::table && entry.offset == 0;
     };
     const auto synced_between = [&](Journal::File file, std::size_t from, std::size_t to) {
-        return std::any_of(entries.begin() + from, entries.begin() + to,
-                           [&](const Journal::Entry& entry) { return entry.sync && entry.file == file; });
+        return std::ranges::any_of(std::span{entries}.subspan(from, to - from),
+                                   [&](const Journal::Entry& entry) { return entry.sync && entry.file == file; });
     };
     for (std::size_t write = 0; write < 2; ++write) {
         for (std::size_t before = ends[write]; before < ends[write + 1]; ++before) {

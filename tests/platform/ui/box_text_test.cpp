@@ -74,7 +74,8 @@ TEST(BoxText, TypedTextBecomesAValueOfTheFieldsType)
     for (const auto& [typed, type] :
          {std::pair{"12x", FieldType::numeric}, std::pair{"31.2.2024", FieldType::date},
           std::pair{"2024-03-04", FieldType::date}, std::pair{"4.3.2004 25:00:00", FieldType::date_time}}) {
-        const auto error = guarded([&] { box_value(typed, type); });
+        // Captured by name, as clang before 16 cannot capture a structured binding.
+        const auto error = guarded([typed = typed, type = type] { box_value(typed, type); });
         ASSERT_TRUE(error) << typed;
         EXPECT_THAT(error->message.toStdString(), testing::HasSubstr(typed));
     }

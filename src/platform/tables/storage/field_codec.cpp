@@ -24,7 +24,7 @@ Error too_wide(const Field& field, const Value& value)
 
 bool only_of(std::string_view bytes, std::string_view characters)
 {
-    return bytes.find_first_not_of(characters) == bytes.npos;
+    return bytes.find_first_not_of(characters) == std::string_view::npos;
 }
 
 std::string_view without_leading(std::string_view bytes, std::string_view characters)
@@ -191,7 +191,8 @@ std::string_view significant_bytes(const Field& field, const char* bytes)
         return all;
     case FieldType::numeric: {
         const std::string_view digits = without_trailing(without_leading(all, " +-0*\0"sv), ' ');
-        return digits.find('.') == digits.npos ? digits : without_trailing(without_trailing(digits, '0'), '.');
+        return digits.find('.') == std::string_view::npos ? digits
+                                                          : without_trailing(without_trailing(digits, '0'), '.');
     }
     case FieldType::date:
         return without_leading(all, " 0\0"sv);

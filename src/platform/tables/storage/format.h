@@ -33,33 +33,33 @@ private:
 #pragma pack(push, 1)
 /// The first bytes of a table file.
 struct Header {
-    quint8 version;
-    quint8 year;
-    quint8 month;
-    quint8 day;
+    quint8 version{};
+    quint8 year{};
+    quint8 month{};
+    quint8 day{};
     Unaligned<quint32> count;
     Unaligned<quint16> records_start;
     Unaligned<quint16> record_size;
-    char reserved[8];
+    char reserved[8]{};
     /// In bytes that the format leaves to multi-user systems. A file's time is too coarse to reveal every write.
     Unaligned<quint64> write_count;
-    quint8 flags;
-    quint8 code_page;
-    char unused[2];
+    quint8 flags{};
+    quint8 code_page{};
+    char unused[2]{};
 
     bool announces_index_file() const { return (flags & 0x01) != 0; }
 };
 
 struct FieldDescriptor {
-    char name[11];
-    char type;
+    char name[11]{};
+    char type{};
     Unaligned<quint32> offset;
-    quint8 width;
-    quint8 decimals;
-    quint8 flags;
+    quint8 width{};
+    quint8 decimals{};
+    quint8 flags{};
     Unaligned<qint32> next_id;
-    quint8 id_step;
-    char unused[8];
+    quint8 id_step{};
+    char unused[8]{};
 };
 #pragma pack(pop)
 static_assert(sizeof(Header) == 32 && sizeof(FieldDescriptor) == 32);
@@ -67,7 +67,7 @@ static_assert(sizeof(Header) == 32 && sizeof(FieldDescriptor) == 32);
 template <typename Block>
 Block read_block(const Medium& medium, qint64 offset)
 {
-    Block block;
+    Block block{};
     medium.read(offset, reinterpret_cast<char*>(&block), sizeof block);
     return block;
 }

@@ -55,7 +55,7 @@ void frm_test_getcarpricedetail::send()
 {
     if (!vin_passes())
         return;
-    query(car_price_detail(context(), vin()), {._odesilat = may_log_failure(workstation())});
+    query(car_price_detail(context(), vin()), {._odesilat = reports_this_attempt(workstation())});
     if (tables().is_open("x_GetCarPriceDetail"))
         grdnastav();
 }
@@ -107,7 +107,7 @@ void frm_test_getcarset::send()
 {
     if (!vin_passes())
         return;
-    query(car_set(context(), vin()), {._odesilat = may_log_failure(workstation())});
+    query(car_set(context(), vin()), {._odesilat = reports_this_attempt(workstation())});
     if (on_first_row(tables(), "x_GetCarSet"))
         refresh();
 }
@@ -157,7 +157,7 @@ void frm_test_getcardetail::send()
 {
     if (!vin_passes())
         return;
-    query(car_detail(context(), vin()), {._odesilat = may_log_failure(workstation())});
+    query(car_detail(context(), vin()), {._odesilat = reports_this_attempt(workstation())});
     if (!on_first_row(tables(), "x_GetCarDetail"))
         return;
     grdCars_.bind({tables(), "x_GetCarDetail"}, {column("Typ", "CarId"), column("Název", "LicencePla")});

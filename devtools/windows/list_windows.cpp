@@ -67,7 +67,7 @@ frm_test_getcarsonroad::frm_test_getcarsonroad(Workstation& workstation, Identit
 void frm_test_getcarsonroad::send()
 {
     const Identity dealer{.Country = "CZE", .BID = "260", .OrgId = workstation().settings.test_org_id};
-    query(cars_on_road(context(), dealer), {._odesilat = may_log_failure(workstation())});
+    query(cars_on_road(context(), dealer), {._odesilat = reports_this_attempt(workstation())});
     if (!tables().is_open(cars))
         return;
     tables().table(cars).go_top();
@@ -159,7 +159,7 @@ void frm_test_getcarservicepacketcatalogversionsset::info()
               [code = convtrans(code)](XmlWriter& xml) {
                   xml.empty("Zur:CarServicePacketCatalogSet", {{"Code", code}, {"BID", "260"}, {"Brand", "C"}});
               }),
-          {._odesilat = may_log_failure(workstation())});
+          {._odesilat = reports_this_attempt(workstation())});
     if (!tables().is_open("x_PacketCatalogSet"))
         return;
     tables().select("x_PacketCatalogSet");
@@ -260,7 +260,7 @@ void frm_test_getcarservicepacketset::send()
 {
     if (!vin_passes())
         return;
-    query(car_service_packets(context(), {.VIN = vin()}), {._odesilat = may_log_failure(workstation())});
+    query(car_service_packets(context(), {.VIN = vin()}), {._odesilat = reports_this_attempt(workstation())});
     if (tables().is_open("x_GetCarSerPacSet"))
         grdnastav2();
 }

@@ -45,6 +45,7 @@ const std::vector<WorkField>& work_fields()
 std::vector<Field> fields_of(const std::vector<WorkField>& all)
 {
     std::vector<Field> result;
+    result.reserve(all.size());
     for (const WorkField& each : all)
         result.push_back(each.field);
     return result;

@@ -47,8 +47,7 @@ Start _insertbussinescase2::begin(const Value& key)
 
 bool _insertbussinescase2::vytvorobjekt()
 {
-    const std::unique_ptr<ObjectManager> serialiser =
-        quietly<std::unique_ptr<ObjectManager>>([&] { return workstation.host.object_manager(); });
+    const auto serialiser = quietly<std::unique_ptr<ObjectManager>>([&] { return workstation.host.object_manager(); });
     if (!serialiser) {
         ErrCode = -91;
         ErrMessage = "není object_manager";
@@ -99,8 +98,7 @@ void _insertbussinescase2::nacti_z_id_dunel()
         return;
     }
     if (gokh.znacPodp(brands::ferok) != 0) {
-        const std::unique_ptr<CustomerRelations> relations =
-            quietly<std::unique_ptr<CustomerRelations>>([&] { return gokh.zakaznik_hodnoty(); });
+        const auto relations = quietly<std::unique_ptr<CustomerRelations>>([&] { return gokh.zakaznik_hodnoty(); });
         std::optional<CustomerLink> read;
         if (relations)
             guarded([&] { read = read_link(*relations, oZakaznik->Z_ID); });
@@ -211,7 +209,7 @@ void _insertbussinescase2::update_custid(const Answer& answer)
         panel_line(QString::number(code), results["ErrMessage"].trimmed());
         return;
     }
-    const std::unique_ptr<CustomerRelations> relations =
+    const auto relations =
         quietly<std::unique_ptr<CustomerRelations>>([&] { return workstation.gokh().zakaznik_hodnoty(); });
     if (!relations || Z_ID == 0) {
         say("Kód zákazníka nebylo možno zapsat (gokh.locv)", Icon::stop, 3s);

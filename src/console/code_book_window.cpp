@@ -47,8 +47,7 @@ void frm_free_getcodebook::query()
 {
     send_->setEnabled(false);
     const auto done = qScopeGuard([this] { send_->setEnabled(true); });
-    send(code_book_request(context(), code_book, language),
-         first_or_last_attempt(workstation_.goZUR) || first_or_last_attempt(workstation_.goZURFleet));
+    send(code_book_request(context(), code_book, language), reports_this_attempt(workstation_));
     const std::optional<Table> entries = workstation_.workspace().find("x_CodeBook");
     if (!entries)
         return;

@@ -61,8 +61,7 @@ void frm_free_dealers::download()
                                      {"Language", "CZ"},
                                      {"History", "0"}});
     });
-    const Answer answer =
-        send(request, first_or_last_attempt(workstation_.goZUR) || first_or_last_attempt(workstation_.goZURFleet));
+    const Answer answer = send(request, reports_this_attempt(workstation_));
     if (!answer.made("x_GetDealers") || rcval.toLongLong() < 0)
         return;
 

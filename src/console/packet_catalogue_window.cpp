@@ -82,7 +82,7 @@ frm_free_getcarservicepacketcatalogversionsset::frm_free_getcarservicepacketcata
 
 void frm_free_getcarservicepacketcatalogversionsset::update()
 {
-    const bool _odesilat = first_or_last_attempt(workstation_.goZUR) || first_or_last_attempt(workstation_.goZURFleet);
+    const bool _odesilat = reports_this_attempt(workstation_);
     send(servlet_request(context(), operations::GetCarServicePacketCatalogVersionsSet,
                          [this](XmlWriter& xml) {
                              xml.empty("Zur:CarServicePacketCatalogVersionsSet", {{"BID", BID}, {"Brand", "C"}});
@@ -222,7 +222,7 @@ void frm_free_getcarservicepacketcatalogversionsset::info()
     const Request request = servlet_request(context(), operations::GetCarServicePacketCatalogSet, [&](XmlWriter& xml) {
         xml.empty("Zur:CarServicePacketCatalogSet", {{"Code", convtrans(code)}, {"BID", BID}, {"Brand", "C"}});
     });
-    send(request, first_or_last_attempt(workstation_.goZUR) || first_or_last_attempt(workstation_.goZURFleet));
+    send(request, reports_this_attempt(workstation_));
     if (const auto viewer = frm_free_getcarservicepacketcatalogset::create(workstation_, workstation_.workspace()))
         viewer->show_modal();
 }

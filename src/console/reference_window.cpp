@@ -7,11 +7,6 @@ constexpr int longest_message = 200;
 
 } // namespace
 
-bool first_or_last_attempt(const Connection* panel)
-{
-    return panel && (panel->Poradi == 0 || panel->Poradi == attempt_limit);
-}
-
 ReferenceWindow::ReferenceWindow(Workstation& workstation, const QString& name, const QString& caption)
     : Window{workstation.desktop, name, caption}, UsedCursor{workstation.workspace()}, workstation_{workstation}
 {

@@ -9,10 +9,6 @@
 
 namespace zur {
 
-/// Whether a failure of the panel's request may go to the host's web-service log: on a queue row's first attempt and
-/// at the limit. False without the panel.
-bool first_or_last_attempt(const Connection* panel);
-
 class ReferenceWindow : public Window {
 public:
     // The identity of the requests, copied from the host panel, else from the fleet panel.

@@ -46,8 +46,8 @@ Value frm_test_getversioninfo::version(const QString& field) const
 void frm_test_getversioninfo::query()
 {
     // The fleet panel decides whether a failure is logged whenever it is there.
-    const bool _odesilat = workstation_.goZURFleet ? first_or_last_attempt(workstation_.goZURFleet)
-                                                   : first_or_last_attempt(workstation_.goZUR);
+    const bool _odesilat = workstation_.goZURFleet ? workstation_.goZURFleet->at_first_or_last_attempt()
+                                                   : reports_this_attempt(workstation_);
     // A reply without version data leaves the tables of the one before, and the window stays as it was.
     if (!send(servlet_request(context(), operations::GetVersionInfo), _odesilat).made("x_GetVersionInfo"))
         return;

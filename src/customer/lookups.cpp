@@ -20,7 +20,7 @@ void ask_about_customer(QueryWindow& window, CustomerLookUp look_up, qint64 Cust
     const bool detail = look_up == CustomerLookUp::detail;
     const Request request =
         detail ? customer_detail(window.context(), CustId) : customer_cars(window.context(), CustId);
-    const Answer answer = window.query(request, {._odesilat = may_log_failure(window.workstation())});
+    const Answer answer = window.query(request, {._odesilat = reports_this_attempt(window.workstation())});
     const QString table = detail ? "x_CustDetailSet" : "x_GetCarForCus";
     if (!answer.made(table))
         return;

@@ -112,7 +112,7 @@ void frm_getcustomertocar::send()
 {
     cmdInfo->setEnabled(false);
     cmdCars->setEnabled(false);
-    const Answer answer = query(customers_of_car(context(), CarId), {._odesilat = may_log_failure(workstation())});
+    const Answer answer = query(customers_of_car(context(), CarId), {._odesilat = reports_this_attempt(workstation())});
     if (!answer.asked)
         return;
     shown_.take(answer, tables(), {"x_GetCustomerCar"});

@@ -51,7 +51,7 @@ void PanelBase::mount()
 void PanelBase::place_on_screen()
 {
     Connection* other = traits_.mount == &Workstation::goZUR ? workstation.goZURFleet : workstation.goZUR;
-    const QWidget* neighbour = dynamic_cast<const QWidget*>(other);
+    const auto* neighbour = dynamic_cast<const QWidget*>(other);
     if (!neighbour)
         neighbour = workstation.host.goAutoDunel();
     const QWidget& screen = workstation.host.main_screen();
@@ -137,6 +137,7 @@ bool PanelBase::Init()
     return true;
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): it loads the brand settings into the host
 std::shared_ptr<SettingsRecord> PanelBase::brand_settings_record()
 {
     SystemObject& gokh = workstation.gokh();
@@ -317,7 +318,7 @@ int PanelBase::count_unfinished() const
 Table PanelBase::queue_table() const
 {
     require_queue();
-    return *zur_;
+    return static_cast<const Table&>(*zur_); // the table, without the duty to close it
 }
 
 void PanelBase::require_queue() const
@@ -334,7 +335,7 @@ bool PanelBase::matches(const TableRow& row) const
 
 std::optional<Table> PanelBase::snapshot_of_context() const
 {
-    const std::optional<Table> snapshot = workstation.workspace().find(snapshot_alias.toString());
+    std::optional<Table> snapshot = workstation.workspace().find(snapshot_alias.toString());
     if (!snapshot || snapshot->eof())
         return std::nullopt;
     const TableRow row = snapshot->row();

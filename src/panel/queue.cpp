@@ -122,7 +122,7 @@ const ServiceCode* find_code(const std::vector<ServiceCode>& codes, const QStrin
 bool earlier_case_open(const Table& snapshot, int kind, const CaseKeys& keys, GuardRule rule)
 {
     const auto [insert, remove] = codes_of(kind);
-    return snapshot.count_if([&](const TableRow& row) {
+    return snapshot.count_if([&insert = insert, &remove = remove, &keys, kind, rule](const TableRow& row) {
         const QString code = row["Sluzba"].trimmed();
         return row["Radek"].integer() < keys.Radek && !row["isOK"].logical() &&
                (rule == GuardRule::viewer || row["Poradi"].integer() < 20) && (code == insert || code == remove) &&

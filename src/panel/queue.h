@@ -78,8 +78,8 @@ struct CaseKeys {
 enum class GuardRule { runner, viewer };
 
 /// `kontrola_idbc` as a question: whether an open row of the same case and of the kind's two codes stands before
-/// `row` in `snapshot`, so that `row` must wait.
-bool earlier_case_open(const Table& snapshot, int kind, const CaseKeys& row, GuardRule rule);
+/// the row of `keys` in `snapshot`, so that it must wait.
+bool earlier_case_open(const Table& snapshot, int kind, const CaseKeys& keys, GuardRule rule);
 
 /// Whether `queue`, the queue table itself, holds an open location update ("UCL") of the same car before the cancel in
 /// row `Radek`, so that the cancel must wait: sent first, it would reach ZUR before the move that it withdraws. The

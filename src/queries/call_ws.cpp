@@ -133,7 +133,7 @@ Answer call_ws::send(const Request& request, Rule rule, const Asking& more, bool
     Asking asking = more;
     if (rule == Rule::production && !asking.production)
         asking.production = production_servlet(workstation_.settings);
-    const Answer answer = ask(workstation_, request, asking);
+    Answer answer = ask(workstation_, request, asking);
     if (!answer.asked)
         return answer;
     rcval = answer.rcval;

@@ -50,7 +50,7 @@ std::optional<Answer> ask_about_car(QueryWindow& window, CarLookUp look_up, cons
     if (style.covered)
         window.cover.shape_on();
     const Answer answer =
-        window.query(request, {._odesilat = style.logs_failure && may_log_failure(window.workstation())});
+        window.query(request, {._odesilat = style.logs_failure && reports_this_attempt(window.workstation())});
     if (style.covered)
         window.cover.shape_off();
     if (!answer.asked)

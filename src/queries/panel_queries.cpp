@@ -15,7 +15,7 @@ Answer send(Workstation& workstation, PanelQueries& state, const Request& reques
 {
     state.rcval.clear();
     state.rcmsg.clear();
-    const Answer answer = ask(workstation, request);
+    Answer answer = ask(workstation, request);
     if (answer.asked) {
         state.rcval = answer.rcval;
         state.rcmsg = answer.rcmsg;

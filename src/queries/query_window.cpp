@@ -9,14 +9,6 @@ std::optional<Identity> panel_identity(const Workstation& workstation)
     return std::nullopt;
 }
 
-bool may_log_failure(const Workstation& workstation)
-{
-    const auto fresh_or_last = [](const Connection* panel) {
-        return panel && (panel->Poradi == 0 || panel->Poradi == attempt_limit);
-    };
-    return fresh_or_last(workstation.goZUR) || fresh_or_last(workstation.goZURFleet);
-}
-
 QueryWindow::QueryWindow(Workstation& workstation, Identity identity, const QString& name, const QString& caption)
     : Window{workstation.desktop, name, caption},
       identity{std::move(identity)},

@@ -16,10 +16,6 @@ namespace zur {
 /// None without a panel, and the window is then not made.
 std::optional<Identity> panel_identity(const Workstation& workstation);
 
-/// Whether a failure may go to the host's web-service log: while the host panel, or else the fleet panel, sends a fresh
-/// event or a queue row at its last attempt.
-bool may_log_failure(const Workstation& workstation);
-
 class QueryWindow : public Window {
 public:
     Workstation& workstation() const { return workstation_; }

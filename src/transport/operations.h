@@ -9,7 +9,7 @@
 namespace zur {
 
 struct Operation {
-    const char* name;
+    const char* name = "";
     /// Its id in the host's web-service log; 0 keeps it out of that log.
     int log_id = 0;
     /// The SOAP service that offers it; null for an operation of the servlet.

@@ -129,12 +129,4 @@ void SenderWindow::leave()
     hide();
 }
 
-bool reports_this_attempt(const Workstation& workstation)
-{
-    const auto at_edge = [](const Connection& panel) { return panel.Poradi == 0 || panel.Poradi == attempt_limit; };
-    if (workstation.goZUR && at_edge(*workstation.goZUR))
-        return true;
-    return workstation.goZURFleet && at_edge(*workstation.goZURFleet);
-}
-
 } // namespace zur

@@ -134,8 +134,4 @@ protected:
     Workstation& workstation;
 };
 
-/// Whether a failure of the next call may go to the host's web-service log: when the queue row being sent (the host
-/// panel's, else the fleet panel's) is at its first attempt or at the attempt limit.
-bool reports_this_attempt(const Workstation& workstation);
-
 } // namespace zur

@@ -81,7 +81,7 @@ QString failure_code(qint64 lnchyba)
 }
 
 /// Lets a label give up width rather than widen the window.
-Label yielding(Label label)
+Label yielding(const Label& label)
 {
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label.wide();
@@ -143,6 +143,7 @@ frmkomunik016::frmkomunik016(Workstation& workstation, const Connection& certifi
     : Window{workstation.desktop, "frmkomunik016", "Komunikace s ZUR"},
       workspace{&workstation.workspace()},
       workstation_{workstation},
+      error_label_{"Vrácený chybový kód"},
       error_caption_{label("lblerrcode", [this] { return error_label_; })},
       error_box_{new QPlainTextEdit},
       progress_{yielding(label("txtInfo", [this] { return Info; }))}
@@ -152,7 +153,6 @@ frmkomunik016::frmkomunik016(Workstation& workstation, const Connection& certifi
 
     archpath = join_path(gokh.cfn_systemroot, "Service\\ArchXML\\");
     make_folder(native_path(archpath));
-    error_label_ = "Vrácený chybový kód";
 
     if (guarded([&] { _wslog = host.web_service_log().vytvor_LOG(); }))
         _wslog = false;

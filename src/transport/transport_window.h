@@ -92,7 +92,7 @@ public:
     QString _odpoved;
 
 private:
-    frmkomunik016(Workstation& workstation, const Connection& panel);
+    frmkomunik016(Workstation& workstation, const Connection& certified);
 
     void build();
     int dispatch(const QString& operation, const QString& request, const QString& service);

@@ -26,6 +26,9 @@ struct Endpoints {
     QString HTTPHostSOAP;   ///< the Host header of requests to them
 };
 
+/// The attempt count from which a failing queue row is given up.
+constexpr int attempt_limit = 20;
+
 /// What a mounted panel publishes. The transport and the windows see a panel as no more than this.
 class Connection {
 public:
@@ -34,6 +37,9 @@ public:
     virtual ~Connection() = default;
 
     Identity identity() const { return {Country, BID, Language, Parametry->OrgId, Parametry->ClientId}; }
+    /// Whether the queue row being sent is at its first attempt or at the attempt limit: only then may a failure go
+    /// to the host's web-service log.
+    bool at_first_or_last_attempt() const { return Poradi == 0 || Poradi == attempt_limit; }
 
     QString Country;
     QString BID = "260";
@@ -46,8 +52,5 @@ public:
     /// The attempts already counted for the queue row that is being sent; 0 for a fresh event.
     int Poradi = 0;
 };
-
-/// The attempt count from which a failing queue row is given up.
-constexpr int attempt_limit = 20;
 
 } // namespace zur

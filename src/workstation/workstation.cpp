@@ -12,4 +12,10 @@ Workstation::Workstation(Host& host, Settings settings, Clock& clock, Desktop& d
 {
 }
 
+bool reports_this_attempt(const Workstation& workstation)
+{
+    const auto at_edge = [](const Connection* panel) { return panel && panel->at_first_or_last_attempt(); };
+    return at_edge(workstation.goZUR) || at_edge(workstation.goZURFleet);
+}
+
 } // namespace zur

@@ -43,4 +43,8 @@ public:
     Workspace& workspace() const { return host.workspace(); }
 };
 
+/// Whether a failure of the next call may go to the host's web-service log: when the queue row that either mounted
+/// panel is sending is at its first attempt or at the attempt limit.
+bool reports_this_attempt(const Workstation& workstation);
+
 } // namespace zur

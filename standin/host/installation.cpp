@@ -662,14 +662,14 @@ void add_texts(const Installation& installation)
 
 } // namespace
 
-Installation::Installation(QString folder) : folder_{QDir::cleanPath(QDir{}.absoluteFilePath(std::move(folder)))} {}
+Installation::Installation(const QString& folder) : folder_{QDir::cleanPath(QDir{}.absoluteFilePath(folder))} {}
 
 Installation Installation::create(const QString& folder, int port)
 {
     if (port <= 0 || port >= 65535)
         throw Error{errors::invalid_argument, QString{"%1 is no port for two services"}.arg(port)};
     require_empty(folder);
-    const Installation installation{folder};
+    Installation installation{folder};
     const bool existed = folder_exists(installation.folder());
     const auto error = guarded([&] {
         make_folders(installation);

@@ -8,7 +8,7 @@ namespace zur::standin {
 /// certificates and the component's settings.
 class Installation {
 public:
-    explicit Installation(QString folder);
+    explicit Installation(const QString& folder);
 
     /// Makes a sample installation in `folder`, which may be missing but must otherwise be empty: the settings, the
     /// tables with the sample dealer's rows, a fresh certificate authority with a server certificate for localhost,

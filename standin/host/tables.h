@@ -12,7 +12,7 @@ namespace zur::standin {
 /// A table file of an installation.
 struct TableFile {
     /// Under the data root, as the host writes it.
-    const char* path;
+    const char* path = "";
     Layout layout;
 };
 

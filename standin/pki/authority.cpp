@@ -87,6 +87,7 @@ struct Authority::Credential {
         require(X509_sign(x509, signer.key.get(), EVP_sha256()), "not signed");
     }
 
+    // NOLINTNEXTLINE(readability-make-member-function-const): it changes the certificate that the handle holds
     void add(const Extension& wanted)
     {
         const std::unique_ptr<X509_EXTENSION, decltype(&X509_EXTENSION_free)> extension{

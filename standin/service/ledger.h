@@ -86,7 +86,7 @@ public:
 
 private:
     struct Case {
-        int id;
+        int id = 0;
         CaseKey key;
         bool deleted = false;
     };

@@ -7,18 +7,18 @@
 namespace zur::standin::samples {
 
 struct Customer {
-    int id;
+    int id = 0;
     const char* first_name = "";
     const char* last_name = "";
     const char* birth_day = "";
     const char* firm_name = "";
     /// The company registration number; the VAT number is "CZ" and this.
     const char* ico = "";
-    const char* street;
-    const char* house_number;
-    const char* city;
-    const char* zip_code;
-    const char* email;
+    const char* street = "";
+    const char* house_number = "";
+    const char* city = "";
+    const char* zip_code = "";
+    const char* email = "";
 };
 
 inline constexpr Customer person{.id = 700101,

@@ -15,9 +15,8 @@ using testing::IsEmpty;
 /// answers what the test says.
 class BusinessCases : public SampleTest {
 protected:
-    BusinessCases()
+    BusinessCases() : panel{zur_info::create(*workstation)}
     {
-        panel = zur_info::create(*workstation);
         if (!panel)
             throw Error{errors::unexpected, "no panel"};
         const auto scripted = [this](const char* family) {

@@ -2,6 +2,7 @@
 #include "tests/panel/panel_fixture.h"
 
 #include <QTableView>
+#include <QTest>
 
 namespace zur {
 namespace {
@@ -144,7 +145,7 @@ TEST_F(Chooser, AnEmptyOrMissingStoreLeavesOnlyTheWayOut)
         QDir{root.filePath("store")}.removeRecursively();
         if (store_exists)
             QDir{}.mkpath(root.filePath("store"));
-        user.on("frm_set_certifikat", [&](Window& window) {
+        user.on("frm_set_certifikat", [&told = told](Window& window) {
             EXPECT_EQ(window.findChild<QLabel*>("lblInfo")->text(), told);
             EXPECT_FALSE(window.findChild<QPushButton*>("cmdPrevzit")->isVisible());
             EXPECT_FALSE(window.findChild<QPushButton*>("cmdZobrazit")->isVisible());

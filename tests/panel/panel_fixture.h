@@ -105,7 +105,7 @@ protected:
     }
 
     /// Sets the send method of a code.
-    void send_with(const QString& code, std::function<void(PanelBase&)> send)
+    void send_with(const QString& code, const std::function<void(PanelBase&)>& send)
     {
         for (ServiceCode& each : panel_->codes) {
             if (each.code == code)

@@ -1,6 +1,8 @@
 #include "tests/panel/panel_fixture.h"
 #include "transport/ask.h"
 
+#include <QApplication>
+
 namespace zur {
 namespace {
 

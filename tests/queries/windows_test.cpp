@@ -301,7 +301,7 @@ TEST_F(PrepaidTest, AFailureMayBeLoggedForAFreshEventOrALastAttempt)
         workstation.goZURFleet = each.fleet_attempts ? &fleet : nullptr;
         panel.Poradi = each.host_attempts.value_or(0);
         fleet.Poradi = each.fleet_attempts.value_or(0);
-        EXPECT_EQ(may_log_failure(workstation), each.logged)
+        EXPECT_EQ(reports_this_attempt(workstation), each.logged)
             << each.host_attempts.value_or(-1) << " " << each.fleet_attempts.value_or(-1);
     }
 }

@@ -19,6 +19,7 @@
 #include "tests/support/printing.h"
 #include "workstation/workstation.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -66,9 +67,9 @@ TEST_F(SampleInstallation, HoldsEveryTableInItsLayout)
 {
     std::vector<std::pair<QString, TableFile>> files;
     for (const TableFile& file : data_tables())
-        files.push_back({join_path(installation().data_root(), file.path), file});
+        files.emplace_back(join_path(installation().data_root(), file.path), file);
     for (const TableFile& file : module_tables())
-        files.push_back({join_path(installation().folder(), file.path), file});
+        files.emplace_back(join_path(installation().folder(), file.path), file);
     for (const auto& [path, file] : files) {
         const Table opened = open_table(path);
         ASSERT_EQ(opened.layout().size(), file.layout.size()) << file.path;
@@ -400,7 +401,7 @@ TEST(CallCommandLine, SaysWhatIsWrongWithIt)
         {{"DIR", "=1"}, "a step needs a name"},
     };
     for (const auto& [arguments, complaint] : faults) {
-        const auto error = guarded([&] { CallRequest::parse(arguments); });
+        const auto error = guarded([&arguments = arguments] { CallRequest::parse(arguments); });
         ASSERT_TRUE(error) << arguments.join(' ').toStdString();
         EXPECT_THAT(error->what(), HasSubstr(complaint));
     }

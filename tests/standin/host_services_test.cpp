@@ -296,7 +296,8 @@ TEST_F(HostServices, TheMainScreenOpensTheCardOfALineOfItsCustomersOrCars)
          {Case{"Zákazníci", "zakaznik_karta", "txtZ_ID"}, Case{"Vozidla", "car_vozy", "txtV_ID"}}) {
         ASSERT_TRUE(screen.show_agenda(agenda));
         QString shown;
-        user.on(card, [&](Window& window) { shown = window.findChild<QLineEdit*>(id_box)->text(); });
+        user.on(card,
+                [&shown, &id_box = id_box](Window& window) { shown = window.findChild<QLineEdit*>(id_box)->text(); });
         auto& list = const_cast<QTableWidget&>(screen.agenda_list());
         Q_EMIT list.cellDoubleClicked(0, 2);
         EXPECT_EQ(shown, "1") << agenda; // the id of the first line

@@ -6,6 +6,7 @@
 #include "tests/support/loopback.h"
 #include "tests/support/printing.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 

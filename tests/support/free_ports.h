@@ -22,10 +22,11 @@ inline int free_port_pair()
         const int socket_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
-        bind(socket_, reinterpret_cast<sockaddr*>(&address), size);
-        getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        // Bound to port 0, the socket is given a free port by the system.
+        const bool given = bind(socket_, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                           getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) == 0;
         close(socket_);
-        const int port = ntohs(address.sin_port);
+        const int port = given ? ntohs(address.sin_port) : 0;
         if (port > 0 && port < 65534 && can_bind(port) && can_bind(port + 1))
             return port;
     }

@@ -12,7 +12,7 @@ SampleOrigin::SampleOrigin(int port)
 
 QString SampleOrigin::copy_into(const QTemporaryDir& folder) const
 {
-    const QString to = folder.filePath("sample");
+    QString to = folder.filePath("sample");
     copy_folder(folder_.filePath("sample"), to);
     return to;
 }

@@ -48,6 +48,7 @@ inline Rerun rerun_unprivileged()
 } // namespace zur
 
 /// Opens a test that needs an unreadable folder: as root it ends here with the outcome of its unprivileged run.
+// NOLINTNEXTLINE(cppcoreguidelines-macro-usage): it returns from the test that opens with it, as no function can
 #define RUN_UNPRIVILEGED()                                                                                             \
     switch (::zur::rerun_unprivileged()) {                                                                             \
     case ::zur::Rerun::here:                                                                                           \

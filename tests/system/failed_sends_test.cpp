@@ -107,7 +107,7 @@ TEST_F(FailedSends, ACustomerOrCarThatZurAnswersWithGarbageKeepsItsHostRecords)
         for (const QByteArray& answer : std::vector<QByteArray>{garbage, garbage.left(120), "\xde\xad\xbe\xef"}) {
             const std::map<QString, QByteArray> before = host_files();
             service->clear_received();
-            service->set_hook([&](const Received& request) -> std::optional<Response> {
+            service->set_hook([&operation = operation, &answer](const Received& request) -> std::optional<Response> {
                 if (request.operation == QString{operation})
                     return Response::raw(answer);
                 return std::nullopt;

@@ -106,6 +106,7 @@ std::string Workstations::read_tables_elsewhere() const
 
 QStringList queue_run()
 {
+    // NOLINTNEXTLINE(modernize-return-braced-init-list): braces would make a list of these two values
     return QStringList(31, "_refresh");
 }
 

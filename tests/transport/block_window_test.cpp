@@ -10,7 +10,9 @@ namespace {
 
 TEST(BlockWindow, BlocksBetweenItsTimesAndClearsItselfAway)
 {
-    constexpr auto before = "20240702083014", now = "20240702083015", after = "20240702083016\r\n";
+    constexpr auto before = "20240702083014";
+    constexpr auto now = "20240702083015";
+    constexpr auto after = "20240702083016\r\n";
     const struct {
         const char* start;
         const char* end;

@@ -7,6 +7,8 @@
 #include "platform/core/text.h"
 #include "workstation/workstation.h"
 
+#include <algorithm>
+
 namespace zur {
 namespace {
 
@@ -112,13 +114,12 @@ bool zib_zur2_016::open_module(const QString& folder, const QString& module, std
         cErrorMessage = "Nejsou nalezena data " + module;
         return false;
     }
-    for (const QString name : files) {
-        if (!otevrisoubor(join_path(folder, name + extension), name)) {
-            close_all();
-            iResult = -90;
-            cErrorMessage = "Otevření souboru " + name;
-            return false;
-        }
+    const auto opened = [&](const char* name) { return otevrisoubor(join_path(folder, name + extension), name); };
+    if (const auto* const failed = std::ranges::find_if_not(files, opened); failed != files.end()) {
+        close_all();
+        iResult = -90;
+        cErrorMessage = "Otevření souboru " + QString{*failed};
+        return false;
     }
     return true;
 }
@@ -153,6 +154,8 @@ std::optional<PropertyBag> zib_zur2_016::build(bool (zib_zur2_016::*open)(),
     return built;
 }
 
+// NOLINTBEGIN(readability-function-cognitive-complexity): each case is one flat mapping of the host's fields, whose
+// conditions are each a field's own; split up, the mapping would no longer read as the case it makes.
 std::optional<PropertyBag> zib_zur2_016::_get_usedcar_object(const QString& key)
 {
     return build(&zib_zur2_016::otevrisouborybaz, [&]() -> std::optional<PropertyBag> {
@@ -465,6 +468,7 @@ std::optional<PropertyBag> zib_zur2_016::_get_rentcar_object(const QString& key)
         return bag;
     });
 }
+// NOLINTEND(readability-function-cognitive-complexity)
 
 QString purchase_country(const QString& code)
 {

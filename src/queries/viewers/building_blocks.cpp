@@ -77,11 +77,11 @@ LayoutItem car_detail_boxes(const RecordSource& car)
     };
 }
 
-PriceTotals price_totals(const TableRow& row)
+PriceTotals price_totals(const TableRow& price_detail)
 {
-    return {.purchase =
-                sum(row, {"ModelCost", "ColourCost", "TCT", "TCR", "InsCos", "OtherCost", "ChargeCost", "ExchangeCo"}),
-            .sale = sum(row, {"ModelPrice", "ColourPric", "DisPri"})};
+    return {.purchase = sum(price_detail, {"ModelCost", "ColourCost", "TCT", "TCR", "InsCos", "OtherCost", "ChargeCost",
+                                           "ExchangeCo"}),
+            .sale = sum(price_detail, {"ModelPrice", "ColourPric", "DisPri"})};
 }
 
 PriceTotals packet_totals(const Table& packets)

@@ -140,7 +140,7 @@ void frm_getprepaidservicebusinesscase::send()
         vin.clear();
     }
     const Answer answer = query(prepaid_services(context(), vin, workstation().clock.now().date()),
-                                {._odesilat = may_log_failure(workstation())});
+                                {._odesilat = reports_this_attempt(workstation())});
     shown_.take(answer, tables(), {count, cases});
     none_ = false;
     if (shown_.shows(count) && shown_.source(count).table()->count() == 1) {

@@ -3,6 +3,8 @@
 #include "transport/replies/decoding.h"
 #include "transport/replies/preamble.h"
 
+#include <ranges>
+
 namespace zur {
 namespace {
 
@@ -49,7 +51,7 @@ RecordReader::RecordReader(Reply& reply, Naming naming)
 
 Table RecordReader::create(const QString& name, const Layout& layout)
 {
-    const Table table = reply_.workspace.create(name, layout);
+    Table table = reply_.workspace.create(name, layout);
     blank(table);
     _additemcoll(reply_, name);
     return table;
@@ -75,13 +77,13 @@ void RecordReader::read_children(const XmlElement& element, const Table& typed_b
 void RecordReader::read_children(const XmlElement& element, const Table& typed_by, const Naming& naming)
 {
     const std::vector<XmlElement> children = element.children();
-    for (auto child = children.rbegin(); child != children.rend(); ++child)
-        take(key_of(naming(child->local_name())), child->text(), typed_by);
+    for (const XmlElement& child : std::views::reverse(children))
+        take(key_of(naming(child.local_name())), child.text(), typed_by);
 }
 
-void RecordReader::set(const QString& field, Value value)
+void RecordReader::set(const QString& field, const Value& value)
 {
-    buffer_.insert(key_of(field), std::move(value));
+    buffer_.insert(key_of(field), value);
 }
 
 Value RecordReader::get(const QString& field) const
@@ -135,7 +137,7 @@ const RecordReader::Binding& RecordReader::binding(const Table& table)
         fields.keys.push_back(key_of(field.name));
         fields.blanks.push_back(blank_of(field));
     }
-    return *bindings_.insert(&layout, std::move(fields));
+    return *bindings_.emplace(&layout, std::move(fields));
 }
 
 void RecordReader::take(const QString& key, const QString& text, const Table& typed_by)

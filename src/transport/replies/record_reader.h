@@ -41,7 +41,7 @@ public:
     /// The same, with a naming of its own.
     void read_children(const XmlElement& element, const Table& typed_by, const Naming& naming);
 
-    void set(const QString& field, Value value);
+    void set(const QString& field, const Value& value);
     /// Nothing when the buffer holds no value of that name.
     Value get(const QString& field) const;
 

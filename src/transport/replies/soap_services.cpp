@@ -238,7 +238,7 @@ void getprepaidservicebusinesscase(Reply& reply)
     for (const XmlElement& found : document->all("PrepaidServiceBusinessCase")) {
         for (const auto& [element, prefix] : groups) {
             // The prefix takes the place of the last two characters of the name.
-            const auto named = [&prefix](const QString& name) { return prefix + convuppe(name).left(8); };
+            const auto named = [&prefix = prefix](const QString& name) { return prefix + convuppe(name).left(8); };
             if (const auto group = found.first(element))
                 reader.read_children(*group, cases, named);
         }

@@ -30,7 +30,8 @@ Response get_agreement(const Call& call)
 Response get_customer_set(const Call& call)
 {
     std::vector<Node> found;
-    for (const Node& customer : call.ledger.customers() | std::views::values) {
+    for (const auto& entry : call.ledger.customers()) {
+        const Node& customer = entry.second;
         const auto met = [&](const auto& criterion) {
             const auto& [name, wanted] = criterion;
             return matches(name == "LastName" ? name_of(customer) : customer[name], wanted, call.request);

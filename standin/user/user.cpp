@@ -23,7 +23,9 @@ auto take(std::list<Plan>& plans, Fits fits) -> std::optional<decltype(Plan::wha
     return what;
 }
 
-void save_pages(Window& window, const QString& stem)
+} // namespace
+
+void save_pages(QWidget& window, const QString& stem)
 {
     window.grab().save(stem + ".png");
     int number = 0;
@@ -41,8 +43,6 @@ void save_pages(Window& window, const QString& stem)
         pages->setCurrentIndex(current);
     }
 }
-
-} // namespace
 
 User::User()
 {

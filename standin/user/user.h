@@ -79,4 +79,8 @@ private:
     int shots_ = 0;
 };
 
+/// Saves a picture of the window to `stem`.png, and one of each other page of its visible tab folders to
+/// `stem`-pageN.png, N counting the pages of all its folders from 1; the folders are left on the pages they showed.
+void save_pages(QWidget& window, const QString& stem);
+
 } // namespace zur::standin

@@ -228,27 +228,6 @@ std::set<QString> faults_of(QWidget& window)
     return faults;
 }
 
-/// Saves a picture of the window and of each of its other pages.
-void save_looks(QWidget& window, const QString& stem)
-{
-    window.grab().save(stem + ".png");
-    int number = 0;
-    for (QTabWidget* pages : window.findChildren<QTabWidget*>()) {
-        if (!pages->isVisibleTo(&window))
-            continue;
-        const QSignalBlocker unnoticed{pages};
-        const int current = pages->currentIndex();
-        for (int page = 0; page < pages->count(); ++page) {
-            ++number;
-            if (page == current)
-                continue;
-            pages->setCurrentIndex(page);
-            window.grab().save(QString{"%1-page%2.png"}.arg(stem).arg(number));
-        }
-        pages->setCurrentIndex(current);
-    }
-}
-
 /// The person at the screen, who looks over each window when done with it.
 class Inspector final : public standin::User {
 public:
@@ -294,7 +273,7 @@ private:
         // The window that the test is about under the test's name; any other once, whichever test shows it first.
         const QString stem = looks_ + '/' + (window.objectName() == subject ? subject_shot : window.objectName());
         if (window.objectName() == subject || !file_exists(stem + ".png"))
-            save_looks(window, stem);
+            standin::save_pages(window, stem);
     }
 
     QString looks_;

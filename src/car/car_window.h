@@ -101,10 +101,10 @@ private:
     Start begin(const Value& key) override;
     void step(int akce) override;
 
-    void copy(const CopyKey& copy);
+    void copy(const CopyKey& key);
     void unlink();
     void hide_copy_buttons();
-    void look_up(CarLookUp look_up);
+    void look_up(CarLookUp kind);
     void open_holder();
     void open_customers();
     void list_packets();

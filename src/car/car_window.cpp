@@ -360,12 +360,7 @@ bool _insertupdatecar::zapis_zur_carid(const QString& key)
             ZUR_CarID = Req_ZUR_CarID;
     } else {
         held = written.refused.isEmpty();
-        QString written_key;
-        for (const Record::Entry& change : changes)
-            if (!written.refused_field(change.name)) {
-                oVozidlo->set(change.name, change.value.is_text() ? Value{change.value.trimmed()} : change.value);
-                written_key += change.value.trimmed();
-            }
+        const QString written_key = take_copied(changes, written);
         if (copy->key == "V_KOD" && held && !changes.empty())
             copied_model_key_ = written_key;
     }
@@ -373,6 +368,17 @@ bool _insertupdatecar::zapis_zur_carid(const QString& key)
         hide_copy_buttons();
     cars_.refresh_host_windows();
     return held;
+}
+
+QString _insertupdatecar::take_copied(const Record& changes, const WrittenCar& written)
+{
+    QString written_key;
+    for (const Record::Entry& change : changes)
+        if (!written.refused_field(change.name)) {
+            oVozidlo->set(change.name, change.value.is_text() ? Value{change.value.trimmed()} : change.value);
+            written_key += change.value.trimmed();
+        }
+    return written_key;
 }
 
 bool _insertupdatecar::reached_car(const WrittenCar& written)

@@ -101,10 +101,10 @@ private:
     Start begin(const Value& key) override;
     void step(int akce) override;
 
-    void copy(const CopyKey& copy);
+    void copy(const CopyKey& key);
     void unlink();
     void hide_copy_buttons();
-    void look_up(CarLookUp look_up);
+    void look_up(CarLookUp kind);
     void open_holder();
     void open_customers();
     void list_packets();
@@ -115,6 +115,8 @@ private:
     /// Whether a write reached the window's car: false when the register could not be had, or, with -99 "Nesoulad
     /// V_ID a VIN", when the record of `V_ID` is another car's.
     bool reached_car(const WrittenCar& written);
+    /// Sets on the car object each copied value that the register took; those values, trimmed and joined.
+    QString take_copied(const Record& changes, const WrittenCar& written);
 
     HostCarRegister cars_;
     ZurCar zur_;

@@ -135,7 +135,7 @@ bool contact_differs(const QString& zur, const QString& host)
 
 QString host_post_code(const QString& zur)
 {
-    const QString code = without_blanks(zur);
+    QString code = without_blanks(zur);
     if (code.size() != 5)
         return code;
     return code.left(3) + " " + code.mid(3);

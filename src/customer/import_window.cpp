@@ -154,15 +154,14 @@ void _insert_customer_from_zur::nacti_z_id_dunel()
     oZakaznik.reset();
     SystemObject& gokh = workstation.gokh();
     if (gokh.znacPodp(brands::ferok) != 0) {
-        const std::unique_ptr<CustomerRelations> relations =
-            quietly<std::unique_ptr<CustomerRelations>>([&] { return gokh.zakaznik_hodnoty(); });
+        const auto relations = quietly<std::unique_ptr<CustomerRelations>>([&] { return gokh.zakaznik_hodnoty(); });
         if (!relations) {
             workstation.desktop.message("Nepovedlo se inicializovat třídu identifikátorů zákazníka", Icon::stop,
                                         "Customer", 3s);
             Z_ID = unavailable_link;
         } else {
             link = {};
-            const std::vector<CustomerRelation> holders = quietly<std::vector<CustomerRelation>>(
+            const auto holders = quietly<std::vector<CustomerRelation>>(
                 [&] { return relations->_get_records_by_relat_id(relation_types::zur_customer_id, ZUR_CustID); });
             if (!holders.empty()) {
                 Z_ID = holders.front().Z_ID;
@@ -306,13 +305,13 @@ void _insert_customer_from_zur::show_candidates(int outcome)
         candidate_table_->append_matching(row);
     candidate_table_->go_top();
     lblNadpis->setText(firms ? "Zákazníci se stejným IČ či DIČ" : "Zákazníci se stejným jménem");
-    cgrd2.bind(*candidate_table_, firms ? std::vector<GridColumn>{column("Společnost", trimmed("Z_hledat")),
-                                                                  column("IČ", "Z_ICO"), column("DIČ", "Z_DIC")}
-                                        : std::vector<GridColumn>{column({}, trimmed("Zk_Titul1")),
-                                                                  column("Příjmení", trimmed("ZK_Prijmeni")),
-                                                                  column("Jméno", trimmed("zk_jmeno1")),
-                                                                  column("Ulice", trimmed("za_ulice1")),
-                                                                  column("Město", trimmed("za_misto"))});
+    cgrd2.bind(
+        static_cast<const Table&>(*candidate_table_),
+        firms ? std::vector<GridColumn>{column("Společnost", trimmed("Z_hledat")), column("IČ", "Z_ICO"),
+                                        column("DIČ", "Z_DIC")}
+              : std::vector<GridColumn>{column({}, trimmed("Zk_Titul1")), column("Příjmení", trimmed("ZK_Prijmeni")),
+                                        column("Jméno", trimmed("zk_jmeno1")), column("Ulice", trimmed("za_ulice1")),
+                                        column("Město", trimmed("za_misto"))});
     cntgrd2->show();
     cntgrd2->raise();
     cgrd2->setFocus();
@@ -351,14 +350,14 @@ bool _insert_customer_from_zur::napojit_na_zur()
         say("New_Z_ID je prázdné", Icon::stop, 3s);
         return false;
     }
-    const std::unique_ptr<CustomerRelations> relations =
+    const auto relations =
         quietly<std::unique_ptr<CustomerRelations>>([&] { return workstation.gokh().zakaznik_hodnoty(); });
     if (!relations) {
         say("Kód zákazníka nebylo možno napojit (gokh.locv)", Icon::stop, 3s);
         return false;
     }
     // A host customer that holds another ZUR id is not linked to this one as well.
-    const CustomerLink held = quietly<CustomerLink>([&] { return read_link(*relations, New_Z_ID); });
+    const auto held = quietly<CustomerLink>([&] { return read_link(*relations, New_Z_ID); });
     if (held.Dunel_CustId > 0 && held.Dunel_CustId != ZUR_CustID) {
         say("Kód zákazníka nebylo možno napojit (gokh.locv)", Icon::stop, 3s);
         return false;
@@ -414,7 +413,7 @@ void _insert_customer_from_zur::create_customer()
 void _insert_customer_from_zur::unlink_customer()
 {
     if (workstation.desktop.question("Chcete nevratně zrušit napojení zákazníka na ZUR?", title, 15s)) {
-        const std::unique_ptr<CustomerRelations> relations =
+        const auto relations =
             quietly<std::unique_ptr<CustomerRelations>>([&] { return workstation.gokh().zakaznik_hodnoty(); });
         if (!relations) {
             say("Kód zákazníka nebylo možno smazat", Icon::information, 5s);

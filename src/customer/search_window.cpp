@@ -125,7 +125,7 @@ frm_free_getcustomerset::frm_free_getcustomerset(Workstation& workstation, Ident
             .visible_when([this] { return shown_.shows("x_GetCustomerSet"); }),
         Row{cmdInfo, cmdCars, Stretch{}, cmdPrevzit, exit_button("cmdKonec")},
     });
-    Height = height();
+    Height = height(); // NOLINT(cppcoreguidelines-prefer-member-initializer): the height of the layout just built
 }
 
 void frm_free_getcustomerset::search()

@@ -175,8 +175,7 @@ bool _insertupdatecustomer::nacti_z_id_dunel()
         return false;
     }
     if (gokh.znacPodp(brands::ferok) != 0) {
-        std::unique_ptr<CustomerRelations> service =
-            quietly<std::unique_ptr<CustomerRelations>>([&] { return gokh.zakaznik_hodnoty(); });
+        auto service = quietly<std::unique_ptr<CustomerRelations>>([&] { return gokh.zakaznik_hodnoty(); });
         std::optional<CustomerLink> read;
         if (service)
             guarded([&] { read = read_link(*service, Z_ID); });
@@ -523,8 +522,7 @@ void _insertupdatecustomer::show_error_panel()
 
 std::unique_ptr<CustomerRelations> _insertupdatecustomer::relations(const QString& failure, Icon icon, Duration timeout)
 {
-    std::unique_ptr<CustomerRelations> service =
-        quietly<std::unique_ptr<CustomerRelations>>([&] { return workstation.gokh().zakaznik_hodnoty(); });
+    auto service = quietly<std::unique_ptr<CustomerRelations>>([&] { return workstation.gokh().zakaznik_hodnoty(); });
     if (!service)
         say(failure, timeout, icon);
     return service;
@@ -578,11 +576,11 @@ void _insertupdatecustomer::ano()
         relations("Kód zákazníka nebylo možno zapsat", Icon::information, 5s);
     if (!service)
         return;
-    const std::vector<CustomerRelation> holders = quietly<std::vector<CustomerRelation>>(
+    const auto holders = quietly<std::vector<CustomerRelation>>(
         [&] { return service->_get_records_by_relat_id(relation_types::zur_customer_id, ZUR_CustID); });
     bool go_on = true;
     if (!holders.empty()) {
-        const std::optional<CustomerCard> holder = quietly<std::optional<CustomerCard>>(
+        const auto holder = quietly<std::optional<CustomerCard>>(
             [&] { return workstation.gokh().zakaznik_karta(holders.front().Z_ID, CardMode::read); });
         const QString holder_name = holder ? trim(holder->Z_HLEDAT) : QString{};
         const QString own_name = oZakaznik ? trim(oZakaznik->Z_HLEDAT) : QString{};

@@ -31,7 +31,7 @@ CarCardWindow::CarCardWindow(Desktop& desktop, Workspace& workspace, const QStri
     if (!cars_.seek("V_ID", V_ID))
         throw Error{errors::invalid_argument, QString{"Vozidlo %1 neexistuje"}.arg(V_ID)};
     cars_.set_buffered(true);
-    const RecordSource car{cars_};
+    const RecordSource car{static_cast<const Table&>(cars_)};
     fill(*page_,
          Column{
              Row{box("txtV_ID", "Číslo", car["V_ID"]).read_only(), box("txtV_VIN", "VIN", car["V_VIN"]).wide()},

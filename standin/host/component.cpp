@@ -196,7 +196,7 @@ Component component()
     return zur;
 }
 
-void join_menus(MainScreen& screen, Workstation& workstation, const Component& component, AskArguments ask)
+void join_menus(MainScreen& screen, Workstation& workstation, const Component& component, const AskArguments& ask)
 {
     add_menu(screen, workstation, component, ask, "&Události", event_entries);
     add_menu(screen, workstation, component, ask, "&ZUR", procedure_entries);

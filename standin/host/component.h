@@ -71,6 +71,6 @@ inline constexpr std::chrono::milliseconds refresh_interval{2000};
 /// moved), the menu "ZUR" with the entry procedures and the host panel's queries, and a timer that calls `_refresh`
 /// every `refresh_interval`. An entry asks for its arguments, suggesting the first column of the line chosen in the
 /// agenda on show, and tells in the status bar what the host read after the call.
-void join_menus(MainScreen& screen, Workstation& workstation, const Component& component, AskArguments ask);
+void join_menus(MainScreen& screen, Workstation& workstation, const Component& component, const AskArguments& ask);
 
 } // namespace zur::standin

@@ -110,7 +110,8 @@ Node Ledger::customer(int id) const
 int Ledger::twin_of(const Node& customer) const
 {
     const auto identity = {"FirstName", "LastName", "BirthDay", "FirmName", "FirmICO", "Street", "City", "ZipCode"};
-    for (const Node& stored : customers_ | std::views::values) {
+    for (const auto& entry : customers_) {
+        const Node& stored = entry.second;
         if (std::ranges::all_of(identity, [&](auto name) { return stored[name] == customer[name]; }))
             return stored["CustId"].toInt();
     }
@@ -137,7 +138,8 @@ Outcome Ledger::store_customer(const Node& sent, DateTime now)
 
 Node Ledger::car(const QString& attribute, const QString& value) const
 {
-    for (const Node& car : cars_ | std::views::values) {
+    for (const auto& entry : cars_) {
+        const Node& car = entry.second;
         if (!value.isEmpty() && car[attribute] == value)
             return car;
     }

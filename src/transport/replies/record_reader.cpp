@@ -3,8 +3,6 @@
 #include "transport/replies/decoding.h"
 #include "transport/replies/preamble.h"
 
-#include <ranges>
-
 namespace zur {
 namespace {
 
@@ -77,8 +75,9 @@ void RecordReader::read_children(const XmlElement& element, const Table& typed_b
 void RecordReader::read_children(const XmlElement& element, const Table& typed_by, const Naming& naming)
 {
     const std::vector<XmlElement> children = element.children();
-    for (const XmlElement& child : std::views::reverse(children))
-        take(key_of(naming(child.local_name())), child.text(), typed_by);
+    // NOLINTNEXTLINE(modernize-loop-convert): the reversed view of the standard library is beyond clang 14
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        take(key_of(naming(child->local_name())), child->text(), typed_by);
 }
 
 void RecordReader::set(const QString& field, const Value& value)

@@ -337,6 +337,39 @@ const CaseFlow* find_flow(const QString& code)
     return found == case_flows().end() ? nullptr : &*found;
 }
 
+namespace {
+
+/// A row's first attempt: has the builder describe the case and puts the payload that stands for it into the context,
+/// storing the case's car and customer in the row. What fails is left in the panel's result members.
+void describe_case(PanelBase& panel, const CaseFlow& flow)
+{
+    Built built;
+    if (const std::optional<Error> error = guarded([&] { built = build(panel, flow); })) {
+        built.made = true;
+        built.message = error->message;
+    }
+    if (!built.made) {
+        panel.ErrorCode = -91;
+        panel.ErrorMessage = flow.missing;
+    } else if (!built.accepted()) {
+        panel.ErrorCode = -92;
+        panel.ErrorMessage = built.message;
+    } else {
+        const Made made = payload_of(panel, flow, *built.object);
+        panel.AddParam = made.payload;
+        if (made.error) {
+            panel.ErrorCode = made.error->number;
+            panel.ErrorMessage = made.error->message;
+        }
+        // Without a serialiser the attempt fails at once; a case that it could not serialise still keeps its
+        // car and customer in the row.
+        if (panel.ErrorCode != -94)
+            store(panel, flow, *built.object);
+    }
+}
+
+} // namespace
+
 void send_business_case(PanelBase& panel)
 {
     const CaseFlow* found = find_flow(panel.Sluzba);
@@ -354,31 +387,8 @@ void send_business_case(PanelBase& panel)
 
     panel.ErrorCode = 0;
     panel.ErrorMessage.clear();
-    if (panel.AddParam.isEmpty()) {
-        Built built;
-        if (const std::optional<Error> error = guarded([&] { built = build(panel, flow); })) {
-            built.made = true;
-            built.message = error->message;
-        }
-        if (!built.made) {
-            panel.ErrorCode = -91;
-            panel.ErrorMessage = flow.missing;
-        } else if (!built.accepted()) {
-            panel.ErrorCode = -92;
-            panel.ErrorMessage = built.message;
-        } else {
-            const Made made = payload_of(panel, flow, *built.object);
-            panel.AddParam = made.payload;
-            if (made.error) {
-                panel.ErrorCode = made.error->number;
-                panel.ErrorMessage = made.error->message;
-            }
-            // Without a serialiser the attempt fails at once; a case that it could not serialise still keeps its
-            // car and customer in the row.
-            if (panel.ErrorCode != -94)
-                store(panel, flow, *built.object);
-        }
-    }
+    if (panel.AddParam.isEmpty())
+        describe_case(panel, flow);
 
     if (panel.neodeslat_IBC) {
         panel.workstation.desktop.message(flow.insert ? "IBC nebude odesláno" : "DBC nebude odesláno", Icon::stop,

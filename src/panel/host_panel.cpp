@@ -179,6 +179,7 @@ void zur_info::show_viewer(const RowTest& wanted)
     }
 }
 
+// NOLINTNEXTLINE(readability-make-member-function-const): a click acts, as on the fleet panel
 void zur_info::Image1_Click(int plPages)
 {
     if (open_console)

@@ -119,6 +119,7 @@ std::vector<Node> Node::all(const QString& element) const
     std::vector<const Node*> found;
     collect(*this, element, found);
     std::vector<Node> copies;
+    copies.reserve(found.size());
     for (const Node* node : found)
         copies.push_back(*node);
     return copies;

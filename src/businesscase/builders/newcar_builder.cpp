@@ -63,7 +63,6 @@ struct reportdocibc2::Tables {
 
 reportdocibc2::reportdocibc2(Workstation& workstation) : workstation_{workstation}
 {
-    status = "INIT";
     QString root = workstation.gokh().cfn_dataroot;
     if (!root.endsWith('\\'))
         root += '\\';
@@ -238,6 +237,9 @@ void reportdocibc2::make_vat(const TableRow& document)
         throw Error{errors::unexpected, "Nelze vytvořit cDPH"};
 }
 
+// NOLINTBEGIN(readability-function-cognitive-complexity): the invoice and its documents are each one flat mapping of
+// the host's fields, whose conditions are each a field's own; split up, a mapping would no longer read as what it
+// makes.
 std::optional<PropertyBag> reportdocibc2::addobjectfaktura(const TableRow& document)
 {
     const Tables& tables = *tables_;
@@ -375,6 +377,7 @@ void reportdocibc2::addobjectdocuments(PropertyBag& object, const TableRow& docu
         wrierrorlog("addobjectdocuments", cErrorMessage, failed);
     }
 }
+// NOLINTEND(readability-function-cognitive-complexity)
 
 std::optional<PropertyBag> reportdocibc2::addobjectdobropis(const TableRow& document)
 {

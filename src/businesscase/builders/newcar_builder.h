@@ -32,7 +32,7 @@ public:
     int _get_creditnote_data(const Value& key, std::optional<PropertyBag>& object);
 
     /// The last step reached: "INIT OK", "GCN", "GID", "!OPEN", "FA", "DBPS", "AODBPS", "SEEK".
-    QString status;
+    QString status = "INIT";
 
     /// The table folders under the data root.
     QString cdatapathSklad;

@@ -128,7 +128,7 @@ Node::Attributes attributes_of(const Tie& tie)
 Node wanted_car(const Call& call)
 {
     if (const QString id = call.data["IDConfiguration"].toUpper(); id.startsWith(configuration_prefix))
-        return call.ledger.car("CommissionId", id.mid(qstrlen(configuration_prefix)));
+        return call.ledger.car("CommissionId", id.mid(static_cast<qsizetype>(qstrlen(configuration_prefix))));
     const QString key = call.data.has("VIN") ? "VIN" : "CommissionId";
     return call.ledger.car(key, call.data[key].toUpper());
 }

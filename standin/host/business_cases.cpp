@@ -168,11 +168,11 @@ qint64 zur_customer_id(const SystemObject& gokh, qint64 Z_ID)
 bool in_category(const SystemObject& gokh, qint64 Z_ID, const QString& code)
 {
     const Table categories = data_table(gokh, table_paths::categories);
-    for (const TableRow& link : data_table(gokh, table_paths::category_links).find_all("z_id", Z_ID))
-        if (const auto category = categories.find("zsk_id", link["zsk_id"].integer()))
-            if ((*category)["zsk_kod"].trimmed().compare(code, Qt::CaseInsensitive) == 0)
-                return true;
-    return false;
+    return std::ranges::any_of(
+        data_table(gokh, table_paths::category_links).find_all("z_id", Z_ID), [&](const TableRow& link) {
+            const auto category = categories.find("zsk_id", link["zsk_id"].integer());
+            return category && (*category)["zsk_kod"].trimmed().compare(code, Qt::CaseInsensitive) == 0;
+        });
 }
 
 /// The establishment's row of the connection settings, when it has one.
@@ -583,8 +583,8 @@ int ShowroomDocuments::build(qint64 ID_DOkl, const QString& operation, std::opti
     return iResult = 1;
 }
 
-PrintDialogWindow::PrintDialogWindow(Desktop& desktop, Table rows, const QString& report, const QString& title)
-    : Window{desktop, "frm_PrnDialog", title}, rows_{std::move(rows)}, report_{report}
+PrintDialogWindow::PrintDialogWindow(Desktop& desktop, Table rows, QString report, const QString& title)
+    : Window{desktop, "frm_PrnDialog", title}, rows_{std::move(rows)}, report_{std::move(report)}
 {
     std::vector<GridColumn> columns;
     for (const Field& field : rows_.layout().fields())

@@ -77,7 +77,7 @@ private:
 /// counts the prints, since the stand-in has no printer.
 class PrintDialogWindow final : public Window, public PrintDialog {
 public:
-    PrintDialogWindow(Desktop& desktop, Table rows, const QString& report, const QString& title);
+    PrintDialogWindow(Desktop& desktop, Table rows, QString report, const QString& title);
 
     void show_modal() override { Window::show_modal(); }
 

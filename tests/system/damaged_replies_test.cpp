@@ -4,6 +4,7 @@
 #include "platform/tables/workspace.h"
 #include "standin/service/answers/answer.h"
 #include "standin/service/samples.h"
+#include "tests/support/plain_namespaces.h"
 #include "tests/support/printing.h"
 #include "tests/system/damage.h"
 #include "transport/replies/parse_methods.h"
@@ -57,12 +58,7 @@ constexpr std::array<Asked, 35> every_operation{
     &operations::InsertCommission,
 };
 
-const Settings settings{.zur_namespace = "urn:zur",
-                        .schema_base = "http://xsd/",
-                        .ns_common = "urn:common",
-                        .ns_offer = "urn:offer",
-                        .ns_car = "urn:car",
-                        .ns_businesscase = "urn:case"};
+const Settings& settings = plain_namespaces;
 
 /// Criteria that the stand-in's look-ups find a sample car and its holder by, whichever of them an operation reads.
 void write_criteria(XmlWriter& xml)

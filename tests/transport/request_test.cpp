@@ -1,4 +1,5 @@
 #include "platform/xml/document.h"
+#include "tests/support/plain_namespaces.h"
 #include "tests/support/printing.h"
 #include "transport/request.h"
 
@@ -11,12 +12,7 @@ namespace {
 
 using testing::HasSubstr;
 
-const Settings settings{.zur_namespace = "urn:zur",
-                        .schema_base = "http://xsd/",
-                        .ns_common = "urn:common",
-                        .ns_offer = "urn:offer",
-                        .ns_car = "urn:car",
-                        .ns_businesscase = "urn:case"};
+const Settings& settings = plain_namespaces;
 const RequestContext context{settings, {"SVK", "401", "SK", "20417", "C1"}, {2024, 7, 2, 1, 2, 3}};
 
 /// Without the white space between elements.

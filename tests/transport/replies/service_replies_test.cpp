@@ -3,6 +3,7 @@
 #include "platform/http/client.h"
 #include "standin/service/service.h"
 #include "tests/support/loopback.h"
+#include "tests/support/plain_namespaces.h"
 #include "tests/transport/replies/reply_fixture.h"
 #include "transport/request.h"
 
@@ -13,12 +14,7 @@ namespace {
 
 using testing::ElementsAreArray;
 
-const Settings settings{.zur_namespace = "urn:zur",
-                        .schema_base = "http://xsd/",
-                        .ns_common = "urn:common",
-                        .ns_offer = "urn:offer",
-                        .ns_car = "urn:car",
-                        .ns_businesscase = "urn:case"};
+const Settings& settings = plain_namespaces;
 
 class ServiceReplies : public ReplyTest {
 protected:

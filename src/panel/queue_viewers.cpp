@@ -39,8 +39,7 @@ QueueViewer::QueueViewer(zur_info& panel, const Table& snapshot, const QString& 
       panel_{panel},
       snapshot_{snapshot},
       grid_{zur::grid("grdZUR", snapshot,
-                      {column("Zadáno", "DT_ADD"), column("Služba", trimmed("cSluzba")), column("Vozidlo", "V_ID"),
-                       column("Chyba", "ErrorCode"), column("Chyba", "dt_err").width(19),
+                      {column("Zadáno", "DT_ADD"), column("Služba", trimmed("cSluzba")), column("Chyba", "ErrorCode"),
                        column("Chyba", trimmed("ErrorMess"))})
                 .read_only()
                 .visible_rows(8)}

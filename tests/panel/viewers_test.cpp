@@ -20,9 +20,13 @@ protected:
     static QStringList listed(Window& window)
     {
         const QAbstractItemModel& model = *window.findChild<QTableView*>("grdZUR")->model();
+        QStringList headings;
+        for (int column = 0; column < model.columnCount(); ++column)
+            headings << model.headerData(column, Qt::Horizontal).toString();
+        EXPECT_THAT(headings, testing::ElementsAre("Zadáno", "Služba", "Chyba", "Chyba"));
         QStringList rows;
         for (int row = 0; row < model.rowCount(); ++row)
-            rows << model.index(row, 1).data().toString() + " | " + model.index(row, 5).data().toString();
+            rows << model.index(row, 1).data().toString() + " | " + model.index(row, 3).data().toString();
         return rows;
     }
 

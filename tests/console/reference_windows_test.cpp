@@ -39,6 +39,15 @@ QTableView& grid_of(const QWidget& window, const QString& name)
     return *window.findChild<QTableView*>(name);
 }
 
+QStringList headings(const QWidget& window, const QString& name)
+{
+    const QAbstractItemModel& model = *grid_of(window, name).model();
+    QStringList texts;
+    for (int column = 0; column < model.columnCount(); ++column)
+        texts << model.headerData(column, Qt::Horizontal).toString();
+    return texts;
+}
+
 int lines_in(const QWidget& window, const QString& name)
 {
     return grid_of(window, name).model()->rowCount();
@@ -256,6 +265,8 @@ TEST_F(PacketCatalogue, DownloadsTheGroupsThatChangedAndKeepsTheFlagOfOneThatDid
     EXPECT_THAT(work(*window), ElementsAre("Fuel 9  ", "Retired 1  "));
     user.on("frm_free_getcarservicepacketcatalogversionsset", [&](Window& shown) {
         EXPECT_THAT(work(shown), ElementsAre("Fuel 9 13 U", "Retired 1  ", "Category 12 12 ", "ModelKey 14 14 "));
+        EXPECT_THAT(headings(shown, "grdGroups"),
+                    ElementsAre("Kód", "Popis", "Datum", "Verze", "ZUR Datum", "ZUR Verze"));
         EXPECT_THAT(lines_of(items, {"Code", "Key", "Value"}),
                     ElementsAre("Fuel B Benzín", "Fuel L LPG", "Retired X Zůstává", "Category UDRZBA Údržba",
                                 "Category BRZDY Brzdy", "Category PODVOZEK Podvozek", "ModelKey LP21 Lipan",

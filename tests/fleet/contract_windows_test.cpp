@@ -105,6 +105,11 @@ TEST_F(FleetContractWindows, TheDetailShowsTheContractAndNamesItsEquipmentByTheS
         EXPECT_EQ(box_text(window, "txtValidTo"), "31.12.2026");
         EXPECT_EQ(box_text(window, "txtCI"), "K240310458");
         EXPECT_EQ(find<QLabel>(window, "lblVal").text(), "2");
+        for (const QString parties : {"grdLeasing", "grdCustomer"})
+            EXPECT_THAT(headings(window, parties), ElementsAre("IČ", "Společnost"));
+        EXPECT_THAT(headings(window, "grdModels"), ElementsAre("Model"));
+        EXPECT_THAT(headings(window, "grdEquipment"), ElementsAre("Kód", "Název"));
+        EXPECT_THAT(headings(window, "grdAccessories"), ElementsAre("Kód", "Název", "Cena"));
         EXPECT_THAT(column_texts(window, "grdEquipment", 1), ElementsAre("Zimní balík", "Tažné zařízení"));
         EXPECT_THAT(column_texts(window, "grdAccessories", 2), ElementsAre("18 900 Kč"));
 
@@ -279,6 +284,8 @@ TEST_F(FleetContractWindows, AktualizaceFillsTheMirrorFromZur)
         EXPECT_EQ(find<QTableView>(window, "grdContracts").model()->rowCount(), 0);
         click(window, "cmd_Akt");
         EXPECT_THAT(column_texts(window, "grdContracts", 0), ElementsAre("RS-2024-4101", "RS-2024-4102"));
+        EXPECT_THAT(headings(window, "grdContracts"),
+                    ElementsAre("Číslo", "ID kontraktu", "Verze", "Stav", "Od", "Do", "Verze od", "IČ", "Zákazník"));
         EXPECT_EQ(box_text(window, "txtNr"), "RS-2024-4101");
         click(window, "cmdDetail");
     });

@@ -14,6 +14,7 @@ namespace {
 
 using standin::Response;
 using namespace fields;
+using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 using Viewers = QueryTest;
@@ -45,6 +46,11 @@ TEST_F(Viewers, ThePriceDetailAddsUpExactlyAndShowsTheTablesOfTheReply)
         EXPECT_EQ(label_of(window, "lblFleet"), "FLEET");
         EXPECT_FALSE(find<QLineEdit>(window, "txtModelPrice").isEnabled());
         EXPECT_EQ(find<QTableView>(window, "grdPaket").model()->rowCount(), 3);
+        EXPECT_THAT(headings(window, "grdPaket"), ElementsAre("ID", "Veličina", "Hodnota", "Skupina", "Datum", "Měna",
+                                                              "Náklady paketu", "Cena paketu"));
+        EXPECT_THAT(headings(window, "grdCustomers"), ElementsAre("Číslo", "ID", "Typ", "Popis", "Od"));
+        for (const QString grid : {"grdWarning", "grdErrors"})
+            EXPECT_THAT(headings(window, grid), ElementsAre("Číslo", "BID", "Rok", "ID komise", "Text", "Kód"));
         EXPECT_EQ(find<QTableView>(window, "grdCustomers").model()->index(0, 1).data().toString(),
                   QString::number(samples::firm.id));
 
@@ -131,6 +137,10 @@ TEST_F(Viewers, TheDescriptionColoursItsRowsAndPicksItsSingleValues)
         EXPECT_EQ(text_of(window, "txtWarMes"), "Údaje platí pro vůz ve stavu z výroby");
         EXPECT_EQ(find<QTableView>(window, "grdPackets").model()->rowCount(), 5);
         EXPECT_EQ(find<QTableView>(window, "grdWheels").model()->index(1, 3).data().toString(), "V");
+        EXPECT_THAT(headings(window, "grdTechnicalData"), ElementsAre("Poř.", "Veličina", "Hodnota"));
+        EXPECT_THAT(headings(window, "grdPackets"), ElementsAre("Veličina", "Hodnota", "Určení"));
+        EXPECT_THAT(headings(window, "grdWheels"), ElementsAre("Ráfky", "Pneumatiky", "Poznámka", ""));
+        EXPECT_THAT(headings(window, "grdEmissions"), ElementsAre("Číslo emisní směrnice"));
     });
     viewer->show_modal();
 
@@ -165,7 +175,9 @@ TEST_F(Viewers, TheCatalogueShowsTheItemsOfTheChosenGroupOnly)
 
     const auto viewer = frm_free_getcarservicepacketcatalogset::create(workstation, tables);
     ASSERT_TRUE(viewer);
-    user.on("GetPacketCatalogItem", [&](Window&) {
+    user.on("GetPacketCatalogItem", [&](Window& window) {
+        EXPECT_THAT(headings(window, "grdPakets"), ElementsAre("Kód", "Popis", "Datum", "Verze"));
+        EXPECT_THAT(headings(window, "grdItems"), ElementsAre("Klíč", "Hodnota", "Info 1", "Info 2", "Info 3"));
         const Grid& items = viewer->grdItems;
         EXPECT_EQ(items.line_count(), 3);
         QTest::keyClick(viewer->grdPakets.operator->(), Qt::Key_Down);

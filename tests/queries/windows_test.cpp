@@ -318,6 +318,7 @@ TEST_F(CarsOfCustomer, ShowsTheDetailOfTheChosenCarOnlyFromItsOwnReply)
     ASSERT_TRUE(window);
     user.on("frm_free_getcarsforcustomer", [&](Window& shown_window) {
         EXPECT_EQ(lines(shown_window, "grdAlig"), 2);
+        EXPECT_THAT(headings(shown_window, "grdAlig"), testing::ElementsAre("Poř.", "RZ", "VIN", "Model", "Výr."));
         EXPECT_EQ(window->VIN, samples::firms_car.vin);
         click(shown_window, "cmdGetCarDetail");
         EXPECT_EQ(sent("GetCarDetail", "Zur:CarSet", "VIN"), samples::firms_car.vin);

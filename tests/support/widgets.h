@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QStringList>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 
@@ -25,6 +27,16 @@ Widget& find(const QWidget& window, const QString& name)
 inline void click(const QWidget& window, const QString& button)
 {
     QTest::mouseClick(&find<QAbstractButton>(window, button), Qt::LeftButton);
+}
+
+/// The column headings of the grid of that name, from left to right.
+inline QStringList headings(const QWidget& window, const QString& grid)
+{
+    const QAbstractItemModel& model = *find<QTableView>(window, grid).model();
+    QStringList texts;
+    for (int column = 0; column < model.columnCount(); ++column)
+        texts << model.headerData(column, Qt::Horizontal).toString();
+    return texts;
 }
 
 } // namespace zur

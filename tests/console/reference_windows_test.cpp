@@ -4,6 +4,7 @@
 #include "console/update_record.h"
 #include "console/version_window.h"
 #include "tests/console/console_fixture.h"
+#include "tests/support/widgets.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -18,13 +19,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 namespace table_paths = standin::table_paths;
 
-void click(const QWidget& window, const QString& name)
-{
-    auto* const button = window.findChild<QAbstractButton*>(name);
-    ASSERT_NE(button, nullptr) << name.toStdString();
-    button->click();
-}
-
 QString text_of(const QWidget& window, const QString& name)
 {
     if (const auto* label = window.findChild<QLabel*>(name))
@@ -37,15 +31,6 @@ QString text_of(const QWidget& window, const QString& name)
 QTableView& grid_of(const QWidget& window, const QString& name)
 {
     return *window.findChild<QTableView*>(name);
-}
-
-QStringList headings(const QWidget& window, const QString& name)
-{
-    const QAbstractItemModel& model = *grid_of(window, name).model();
-    QStringList texts;
-    for (int column = 0; column < model.columnCount(); ++column)
-        texts << model.headerData(column, Qt::Horizontal).toString();
-    return texts;
 }
 
 int lines_in(const QWidget& window, const QString& name)

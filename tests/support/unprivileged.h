@@ -58,5 +58,6 @@ inline Rerun rerun_unprivileged()
     case ::zur::Rerun::failed:                                                                                         \
         FAIL() << "the run as an unprivileged user failed";                                                            \
     case ::zur::Rerun::impossible:                                                                                     \
-        GTEST_SKIP() << "the test program cannot be started as an unprivileged user here";                             \
+        GTEST_SKIP() << "root reads every folder, and this test cannot run again as the user nobody here: run the "    \
+                        "tests as another user";                                                                       \
     }

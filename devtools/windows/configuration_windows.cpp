@@ -1,6 +1,7 @@
 #include "devtools/windows/configuration_windows.h"
 
 #include "helpers/escaping.h"
+#include "helpers/formats.h"
 #include "platform/core/text.h"
 
 #include <QLineEdit>
@@ -31,12 +32,18 @@ std::function<void(Route&)> production(const Settings& settings, bool by_name)
 Request configuration_search(const RequestContext& context, const ConfigurationCriteria& criteria)
 {
     const auto value = [](const QString& text) { return convtrans(trim(text)); };
+    // A date that the window made holds only digits and hyphens, and goes in unescaped.
+    const auto date = [&](const ConfigurationDate& given) -> XmlValue {
+        if (const Date* made = std::get_if<Date>(&given))
+            return _dtoxml(*made);
+        return value(std::get<QString>(given));
+    };
     const XmlAttributes attributes{
         {"Number", "0"},
         {"IDConfiguration", value(criteria.IDConfiguration)},
         {"CustName", value(criteria.CustName)},
-        {"DateConfigFrom", value(criteria.DateConfigFrom)},
-        {"DateConfigTo", value(criteria.DateConfigTo)},
+        {"DateConfigFrom", date(criteria.DateConfigFrom)},
+        {"DateConfigTo", date(criteria.DateConfigTo)},
         {"CommissionBID", "260"},
         {"CommissionYear", value(criteria.CommissionYear)},
         {"CommissionId", value(criteria.CommissionId)},
@@ -53,7 +60,7 @@ ConfigurationCriteria by_configuration(const QString& text)
 
 ConfigurationCriteria by_customer_name(const QString& text, Date today)
 {
-    return {.CustName = text, .DateConfigFrom = iso(Date{today.year(), 1, 1}), .DateConfigTo = iso(today)};
+    return {.CustName = text, .DateConfigFrom = Date{today.year(), 1, 1}, .DateConfigTo = today};
 }
 
 ConfigurationSearchWindow::ConfigurationSearchWindow(Workstation& workstation, Identity identity, const QString& name,

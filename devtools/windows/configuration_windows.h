@@ -6,20 +6,26 @@
 
 #include "devtools/windows/test_window.h"
 
+#include <variant>
+
 namespace zur {
+
+/// A date of a search: a text given from code, or a date that the window makes itself.
+using ConfigurationDate = std::variant<QString, Date>;
 
 /// What a search sends in its `Zur:ConfigOrCommissionSet`: the typed text of one button, or all of it from code.
 struct ConfigurationCriteria {
     QString IDConfiguration;
     QString CustName;
-    QString DateConfigFrom;
-    QString DateConfigTo;
+    ConfigurationDate DateConfigFrom;
+    ConfigurationDate DateConfigTo;
     QString CommissionYear;
     QString CommissionId;
     QString CustId;
 };
 
-/// GetConfigOrCommissionSet of the developers' searches: every criterion trimmed and escaped, the brand "260".
+/// GetConfigOrCommissionSet of the developers' searches, with the brand "260": every text trimmed and escaped, and the
+/// window's own dates in the date form, as they are.
 Request configuration_search(const RequestContext& context, const ConfigurationCriteria& criteria);
 
 /// The criteria of the first "Odeslat": the configuration id.

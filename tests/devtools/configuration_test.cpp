@@ -80,6 +80,11 @@ TEST_F(ConfigurationVariantTest, SearchesByIdByNameAndByCriteriaAndKeepTheRowsOf
         EXPECT_EQ(attribute("IDConfiguration"), "");
         EXPECT_EQ(attribute("DateConfigFrom"), "2025-01-01");
         EXPECT_EQ(attribute("DateConfigTo"), "2025-01-01");
+        // The typed name is escaped; the dates that the window made go in as they are.
+        const QString inner = service.last("GetConfigOrCommissionSet").inner;
+        EXPECT_TRUE(inner.contains(R"(CustName="Nov&#225;k &#38; &#34;syn&#34; &#60;s&#46;r&#46;o&#46;&#62;")"))
+            << inner.toStdString();
+        EXPECT_TRUE(inner.contains(R"(DateConfigFrom="2025-01-01" DateConfigTo="2025-01-01")"));
         EXPECT_EQ(label_of(shown, "lblMessage"), "Konfigurace nebyla nalezena");
         EXPECT_EQ(lines(shown), 1);
 
@@ -100,6 +105,8 @@ TEST_F(ConfigurationVariantTest, SearchesByIdByNameAndByCriteriaAndKeepTheRowsOf
     EXPECT_EQ(attribute("IDConfiguration"), "K1");
     EXPECT_EQ(attribute("CustName"), "Dvořák");
     EXPECT_EQ(attribute("DateConfigTo"), "2024-03-01");
+    // Dates given from code are escaped like every other value given.
+    EXPECT_TRUE(service.last("GetConfigOrCommissionSet").inner.contains(R"(DateConfigTo="2024&#45;03&#45;01")"));
     EXPECT_EQ(attribute("CommissionYear"), "2024");
     EXPECT_EQ(attribute("CommissionId"), "310458");
     EXPECT_EQ(attribute("CustId"), "700101");

@@ -269,6 +269,15 @@ TEST_F(TestWindowTest, PacketsAreCountedAndListedByTheCatalogueCategoriesInCzech
         packets.setCurrentIndex(packets.model()->index(1, 0));
         EXPECT_EQ(window->restriction(), "");
         EXPECT_FALSE(find<QLabel>(shown, "lblOmezeniCaption").isVisible());
+
+        // A reply without packets shows the earlier ones again, still only those of the current category.
+        type_vin(shown, "TFKZZZ00000000001");
+        click(shown, "cmdSend");
+        EXPECT_NE(label_of(shown, "lblVal"), "0");
+        EXPECT_THAT(counted(), ElementsAre(std::pair{"Brzdy", 1}, std::pair{"Čištění", 0}, std::pair{"Údržba", 2}));
+        EXPECT_EQ(lines(shown, "grdPackets"), 1);
+        list.setCurrentIndex(list.model()->index(1, 0));
+        EXPECT_EQ(lines(shown, "grdPackets"), 0);
     });
     window->show_modal();
 

@@ -212,21 +212,17 @@ private:
         return column.alignment.value_or(is_number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     }
 
-    /// A table that the parent follows is made to follow again when either of them has been replaced.
+    /// The link is the table's filter, set anew at every reading: neither a replaced table nor a filter that the
+    /// window's code has cleared or changed in the meantime leaves the grid showing the rows of other parents.
     void keep_following(const Table& table)
     {
         const auto* parent = link_->parent ? dynamic_cast<GridModel*>(link_->parent->model()) : nullptr;
         const std::optional<Table> parent_table =
             parent && parent->source_ ? parent->source_->table() : std::optional<Table>{};
-        if (!parent_table) {
+        if (!parent_table)
             table.set_filter([](const TableRow&) { return false; });
-            followed_.reset();
-            return;
-        }
-        if (followed_ != std::pair{table, *parent_table}) {
+        else
             table.follow(*parent_table, link_->field, link_->parent_field);
-            followed_ = std::pair{table, *parent_table};
-        }
     }
 
     QTableView& view_;
@@ -235,7 +231,6 @@ private:
     std::optional<Table> shown_;
     std::vector<int> numbers_;
     mutable std::vector<std::optional<TableRow>> rows_;
-    std::optional<std::pair<Table, Table>> followed_;
     mutable bool warned_ = false;
 };
 

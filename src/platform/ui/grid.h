@@ -79,7 +79,8 @@ public:
     Grid lines(Qt::Orientations directions) const;
     /// Shows only the rows of its table whose `field` equals `parent_field` (by default its namesake) in the current
     /// row of `parent`'s table, and is on the first of them whenever its own current row is not among them, or at the
-    /// end when there are none. It is the filter of the table itself, so the window's code sees the same rows.
+    /// end when there are none. It is the filter of the table itself, so the window's code sees the same rows, and it
+    /// is set anew at every refresh and every binding, whatever that code has done to it.
     Grid follows(const Grid& parent, const QString& field, const QString& parent_field = {}) const;
     /// A double click on a line, or Enter, after the line has become the current one.
     Grid on_choose(Action action) const;

@@ -208,6 +208,17 @@ TEST_F(GridTest, ALinkedGridShowsTheRowsOfItsParentsCurrentRow)
     click_line(dealer_grid, 2);
     EXPECT_EQ(address_grid.line_count(), 0);
     EXPECT_EQ(city->text(), "");
+
+    // The link holds whatever a window does to the filter, with or without binding the same table again.
+    click_line(dealer_grid, 1);
+    window.handle([&] { addresses.set_filter({}); });
+    EXPECT_EQ(address_grid.line_count(), 2);
+    window.handle([&] {
+        addresses.set_filter({});
+        address_grid.bind(addresses, {column("Ulice", "Street")});
+    });
+    EXPECT_EQ(address_grid.line_count(), 2);
+    EXPECT_EQ(addresses.count_if([](const TableRow&) { return true; }), 2);
 }
 
 TEST_F(GridTest, AGridOverAnAliasShowsWhateverTableItHolds)

@@ -10,6 +10,9 @@
 #include <QProcess>
 #include <QSysInfo>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace zur {
 namespace {
 
@@ -163,10 +166,17 @@ void edit_description(Desktop& desktop, const QString& path, const QString& titl
     DescriptionEditor{desktop, path, title}.show_modal();
 }
 
+QString account_name()
+{
+    const uid_t account = geteuid();
+    if (const passwd* entry = getpwuid(account); entry && entry->pw_name)
+        return QString::fromLocal8Bit(entry->pw_name);
+    return QString::number(account);
+}
+
 QString network_identification()
 {
-    const QString user = qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
-    return QSysInfo::machineHostName() + " # " + user;
+    return QSysInfo::machineHostName() + " # " + account_name();
 }
 
 ReleaseJob release_job(const Settings& settings, Desktop& desktop)

@@ -64,7 +64,11 @@ std::optional<QString> build_library(const QString& source_folder, const QString
 /// The editor of a real run: a plain text window that saves on "Uložit" and leaves on "Konec".
 void edit_description(Desktop& desktop, const QString& path, const QString& title);
 
-/// The machine name and the user name.
+/// The name of the account that the process runs under, as the operating system keeps it, whatever the environment
+/// says; its number when the system knows no name for it.
+QString account_name();
+
+/// The machine name and the account name.
 QString network_identification();
 
 /// The job of a real run, from the settings `project_folder`, `build_log_folder` and `release_folder`: the project is

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -248,6 +250,33 @@ TEST_F(ReleaseTest, AFailedCopyIsAFailureAndTheOldReleaseStaysWhole)
     ASSERT_EQ(user.boxes().size(), 1u);
     EXPECT_EQ(user.boxes()[0].icon, Icon::stop);
     EXPECT_THAT(user.boxes()[0].text.toStdString(), testing::StartsWith("016.exe se nepodařilo zkopírovat"));
+}
+
+TEST(NetworkIdentification, NamesTheAccountOfTheProcessWhateverTheEnvironmentSays)
+{
+    QProcess id;
+    id.start("id", {"-un"});
+    ASSERT_TRUE(id.waitForFinished());
+    const QString account = QString::fromLocal8Bit(id.readAllStandardOutput()).trimmed();
+    ASSERT_FALSE(account.isEmpty());
+
+    const QByteArray user = qgetenv("USER");
+    const QByteArray username = qgetenv("USERNAME");
+    // A service or a scheduler may set neither variable; a shell may leave one that names someone else.
+    qunsetenv("USER");
+    qunsetenv("USERNAME");
+    const QString without = network_identification();
+    qputenv("USER", "nekdo-jiny");
+    qputenv("USERNAME", "nekdo-jiny");
+    const QString misleading = network_identification();
+    for (const auto& [name, value] : {std::pair{"USER", user}, std::pair{"USERNAME", username}}) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    EXPECT_EQ(without, QSysInfo::machineHostName() + " # " + account);
+    EXPECT_EQ(misleading, without);
 }
 
 TEST_F(ToolTest, TheEditorSavesTheDescriptionInWindows1250OrNothingAtAll)

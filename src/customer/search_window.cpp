@@ -132,7 +132,6 @@ void frm_free_getcustomerset::search()
 {
     cmdInfo->setEnabled(false);
     cmdCars->setEnabled(false);
-    set_height(Height);
     if (Amatch) {
         for (QString* value : {&Prijmeni, &Jmeno, &Mesto, &Ulice})
             *value = upper(_prevcz(*value));
@@ -156,6 +155,10 @@ void frm_free_getcustomerset::search()
         return;
     // Only the customers of this search are offered: one that finds nobody shows nothing.
     shown_.take(answer, tables(), {"x_GetCustomerSet", "x_CustomerAgreement"});
+    // Back to the height of the search part, once the reply has decided whether a result part stands: before it, the
+    // earlier result part would hold the window open.
+    refresh();
+    set_height(Height);
     if (!shown_.shows("x_GetCustomerSet"))
         return;
     searched_ = true;

@@ -68,11 +68,13 @@ TEST_F(CustomerLookUps, TheSearchOffersOnlyTheCustomersOfItsOwnReply)
         EXPECT_TRUE(shows(shown, "cmdPrevzit"));
         EXPECT_EQ(search->CustId, samples::person.id);
         EXPECT_EQ(find<QTableView>(shown, "grdAlig").model()->rowCount(), 2);
+        EXPECT_GT(shown.height(), search->Height);
 
-        // Nobody of that name: the earlier customer is not offered again.
+        // Nobody of that name: the earlier customer is not offered again, and the window is as high as at first.
         search->Jmeno = "Zdeňka";
         click(shown, "cmdSend");
         EXPECT_FALSE(shows(shown, "cntResult"));
+        EXPECT_EQ(shown.height(), search->Height);
         EXPECT_EQ(search->CustId, 0);
         EXPECT_FALSE(find(shown, "cmdPrevzit").isEnabled());
         shown.way_out()->click();

@@ -26,7 +26,7 @@ std::unique_ptr<_infozakaznikadunel> _infozakaznikadunel::create(Workstation& wo
     if (!workstation.panel())
         return nullptr;
     std::unique_ptr<_infozakaznikadunel> view{new _infozakaznikadunel{workstation}};
-    view->Typ = kind.is_number() ? kind.integer() : 0;
+    view->Typ = kind.empty() ? Value{0} : kind;
     qint64 value = 0;
     if (id.is_text()) {
         value = leading_integer(trim(id.text()));
@@ -51,8 +51,9 @@ std::unique_ptr<_infozakaznikadunel> _infozakaznikadunel::create(Workstation& wo
         refuse(workstation, "Nepovedlo se inicializovat třídu identifikátorů zákazníka", "Customer");
         return nullptr;
     }
+    const bool by_zur_id = !view->Typ.empty();
     std::optional<Error> failed = guarded([&] {
-        if (view->Typ != 0) {
+        if (by_zur_id) {
             const std::vector<CustomerRelation> holders =
                 relations->_get_records_by_relat_id(relation_types::zur_customer_id, value);
             if (holders.empty())
@@ -66,7 +67,7 @@ std::unique_ptr<_infozakaznikadunel> _infozakaznikadunel::create(Workstation& wo
         if (view->ZUR_ID != 0)
             view->ZUR_Version = read_link(*relations, view->Z_ID).Dunel_Version;
     });
-    if (view->Typ != 0 && view->Z_ID == 0) {
+    if (by_zur_id && view->Z_ID == 0) {
         refuse(workstation, "Zákazník " + QString::number(value) + " není v evidován v Dunel", "Customer");
         return nullptr;
     }

@@ -19,8 +19,9 @@ public:
     static std::unique_ptr<_infozakaznikadunel> create(Workstation& workstation, const Value& id, const Value& kind);
 
     qint64 Z_ID = 0;
-    /// 0 for a host customer id, anything else for a ZUR customer id.
-    qint64 Typ = 0;
+    /// The kind as it was given: empty or 0 for a host customer id, any other value (a text "1" too) for a ZUR
+    /// customer id.
+    Value Typ = 0;
     qint64 ZUR_ID = 0;
     DateTime ZUR_Version;
     int Z_PF = 0;

@@ -287,6 +287,12 @@ TEST_F(CustomerLookUps, TheCardViewShowsTheHostCustomerAndItsLink)
     const auto by_zur_id = _infozakaznikadunel::create(workstation, 4711, 1);
     ASSERT_TRUE(by_zur_id);
     EXPECT_EQ(by_zur_id->Z_ID, sample::customer);
+    // A kind given as text decides just as well: anything but empty or 0 means a ZUR customer id.
+    const auto by_text_kind = _infozakaznikadunel::create(workstation, QString{"4711"}, QString{"1"});
+    ASSERT_TRUE(by_text_kind);
+    EXPECT_EQ(by_text_kind->Z_ID, sample::customer);
+    EXPECT_EQ(by_text_kind->ZUR_ID, 4711);
+    EXPECT_EQ(by_text_kind->Typ, Value{"1"});
 
     EXPECT_FALSE(_infozakaznikadunel::create(workstation, 4712, 1));
     EXPECT_FALSE(_infozakaznikadunel::create(workstation, Value{}, Value{}));

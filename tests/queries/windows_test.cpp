@@ -8,6 +8,7 @@
 #include "tests/queries/query_fixture.h"
 
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -28,6 +29,32 @@ bool shown(const QWidget& window, const QString& name)
 {
     const auto* widget = window.findChild<QWidget*>(name);
     return widget && widget->isVisible();
+}
+
+/// The captions in the row of a box, from left to right.
+QStringList captions_in_row(const QWidget& window, const QString& name)
+{
+    const QWidget& box = find<QWidget>(window, name);
+    for (const QGridLayout* grid : window.findChildren<QGridLayout*>()) {
+        const int index = grid->indexOf(&box);
+        if (index < 0)
+            continue;
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        QStringList captions;
+        for (int at = 0; at < grid->columnCount(); ++at) {
+            const QLayoutItem* item = grid->itemAtPosition(row, at);
+            const auto* caption = item ? qobject_cast<const QLabel*>(item->widget()) : nullptr;
+            if (caption && !captions.contains(caption->text()))
+                captions << caption->text();
+        }
+        return captions;
+    }
+    ADD_FAILURE() << "no grid holds " << name.toStdString();
+    return {};
 }
 
 using ConfigurationSearchTest = QueryTest;
@@ -177,6 +204,10 @@ TEST_F(ConfigurationDetailTest, ShowsTheDetailOfThisCallAndOpensTheDescriptionOf
         EXPECT_EQ(text_of(shown_window, "txtIDC"), samples::configuration_id);
         EXPECT_EQ(text_of(shown_window, "txtCustName"), "Řezníčková");
         EXPECT_EQ(text_of(shown_window, "txtModelPrice"), "512 314.05");
+        // The model year and the model key version stand under the caption "Model", each with its own tool tip.
+        EXPECT_EQ(captions_in_row(shown_window, "txtModelYear"), QStringList{"Model"});
+        EXPECT_EQ(find<QLineEdit>(shown_window, "txtModelYear").toolTip(), "Model year");
+        EXPECT_EQ(find<QLineEdit>(shown_window, "txtMKV").toolTip(), "Model key versoin");
         EXPECT_EQ(lines(shown_window, "grdPaket"), 3);
         EXPECT_EQ(lines(shown_window, "grdWarning"), 1);
         EXPECT_EQ(window->packet_total, Decimal::parse(u"40247.93"));

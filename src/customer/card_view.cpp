@@ -51,7 +51,8 @@ std::unique_ptr<_infozakaznikadunel> _infozakaznikadunel::create(Workstation& wo
         refuse(workstation, "Nepovedlo se inicializovat třídu identifikátorů zákazníka", "Customer");
         return nullptr;
     }
-    const bool by_zur_id = !view->Typ.empty();
+    // A kind that a host gives as the text "0" means a host customer id, as the number does.
+    const bool by_zur_id = !view->Typ.empty() && !(view->Typ.is_text() && view->Typ.trimmed() == u"0");
     std::optional<Error> failed = guarded([&] {
         if (by_zur_id) {
             const std::vector<CustomerRelation> holders =

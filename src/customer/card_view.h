@@ -19,8 +19,8 @@ public:
     static std::unique_ptr<_infozakaznikadunel> create(Workstation& workstation, const Value& id, const Value& kind);
 
     qint64 Z_ID = 0;
-    /// The kind as it was given: empty or 0 for a host customer id, any other value (a text "1" too) for a ZUR
-    /// customer id.
+    /// The kind as it was given: empty or 0 (a text "0" too) for a host customer id, any other value (a text "1" too)
+    /// for a ZUR customer id.
     Value Typ = 0;
     qint64 ZUR_ID = 0;
     DateTime ZUR_Version;

@@ -293,6 +293,11 @@ TEST_F(CustomerLookUps, TheCardViewShowsTheHostCustomerAndItsLink)
     EXPECT_EQ(by_text_kind->Z_ID, sample::customer);
     EXPECT_EQ(by_text_kind->ZUR_ID, 4711);
     EXPECT_EQ(by_text_kind->Typ, Value{"1"});
+    // The text "0" is a host customer id, as the number 0 is.
+    const auto by_text_zero = _infozakaznikadunel::create(workstation, QString{"1"}, QString{"0"});
+    ASSERT_TRUE(by_text_zero);
+    EXPECT_EQ(by_text_zero->Z_ID, sample::customer);
+    EXPECT_EQ(by_text_zero->ZUR_ID, 4711);
 
     EXPECT_FALSE(_infozakaznikadunel::create(workstation, 4712, 1));
     EXPECT_FALSE(_infozakaznikadunel::create(workstation, Value{}, Value{}));

@@ -102,9 +102,24 @@ bool zur_info::_zpracuj_auto()
     // A stamp that cannot be written keeps no workstation from sending.
     guarded([&] { write_text_file(stamp, digits(now)); });
 
+    // A queue whose rows could not be closed or failed sends nothing: each run that finds it so says so once.
+    if (refusal()) {
+        close_zur();
+        ErrInser = refusal();
+        errmsg();
+        return true;
+    }
+    UnreadableRows unreadable;
     std::optional<OpenTable> snapshot;
-    guarded([&] { snapshot.emplace(take_snapshot(unfinished, false)); });
+    const std::optional<Error> untaken =
+        guarded([&] { snapshot.emplace(take_snapshot(unfinished, false, &unreadable)); });
     close_zur();
+    // What could not be read or recorded is told once, after the run.
+    QStringList untold;
+    if (untaken)
+        untold << untaken->message;
+    for (const auto& [recno, error] : unreadable)
+        untold << of_queue_row(recno, error).message;
     if (snapshot) {
         const ScopedValue running{running_, true};
         for (int recno = 1; recno <= snapshot->count(); ++recno) {
@@ -116,10 +131,13 @@ bool zur_info::_zpracuj_auto()
                 Poradi = static_cast<int>(row["Poradi"].integer());
                 const ServiceCode* code = find_code(codes, Sluzba);
                 if (code && (!code->kind || kontrola_idbc(*code->kind)))
-                    send_row(*code);
+                    send_row(*code, &untold);
             });
             // One row's data folder or ZUR ids must not reach the next.
             _after_reset_param_all();
+            // The queue no longer records what is sent: the rest waits for a later run.
+            if (refusal())
+                break;
             workstation.desktop.pause_until_input(1s);
         }
     }
@@ -127,6 +145,10 @@ bool zur_info::_zpracuj_auto()
     Automat = false;
     Poradi = 0;
     close_zur();
+    if (!untold.isEmpty()) {
+        ErrInser = Error{0, untold.join('\n')};
+        errmsg();
+    }
     return true;
 }
 

@@ -243,6 +243,7 @@ bool PanelBase::use_zur()
             throw Error{errors::alias_in_use, "Alias ZUR je již použit"};
         zur_.emplace(workspace.own(workspace.put("ZUR", claim_->table)));
     });
+    refusal_ = error ? error : recording_refusal(*zur_);
     set_state_colour(error ? panel_colours::queue_unavailable : panel_colours::queue_open);
     return !error;
 }
@@ -262,6 +263,9 @@ bool PanelBase::write_record()
         return false;
     bool written = false;
     const std::optional<Error> error = guarded([&] {
+        // A row that could not be closed or failed would be sent again and again.
+        if (refusal_)
+            throw *refusal_;
         const QString document = CZAK.trimmed();
         if (Sluzba == "IB3" || Sluzba == "DB3") {
             neodeslat_IBC = neodeslat_IBC || zur_->count_if([&](const TableRow& row) {
@@ -291,28 +295,77 @@ bool PanelBase::write_record()
     return written;
 }
 
-OpenTable PanelBase::take_snapshot(const RowTest& wanted, bool labelled)
+OpenTable PanelBase::take_snapshot(const RowTest& wanted, bool labelled, UnreadableRows* unreadable)
 {
     require_queue();
     Workspace& workspace = workstation.workspace();
     OpenTable snapshot = workspace.own(workspace.create(snapshot_alias.toString(), snapshot_layout(zur_->layout())));
-    for (const TableRow& row : zur_->rows()) {
-        if (!wanted(row))
-            continue;
-        Record copy = row.record();
-        copy.set("Radek", row.number());
-        const ServiceCode* code = labelled ? find_code(codes, row["Sluzba"].text()) : nullptr;
-        copy.set("cSluzba", code ? code->label : QString{});
-        snapshot.append(copy);
-    }
+    UnreadableRows passed_over;
+    each_row(
+        [&](const TableRow& row) {
+            if (!wanted(row))
+                return;
+            Record copy;
+            if (guarded([&] { copy = row.record(); })) {
+                copy = {};
+                for (const Field& field : zur_->layout().fields())
+                    guarded([&] { copy.set(field.name, row[field.name]); });
+            }
+            copy.set("Radek", row.number());
+            const ServiceCode* code = labelled ? find_code(codes, row["Sluzba"].text()) : nullptr;
+            copy.set("cSluzba", code ? code->label : QString{});
+            snapshot.append(copy);
+        },
+        passed_over);
+    if (unreadable)
+        *unreadable = std::move(passed_over);
     snapshot.go_top();
     return snapshot;
 }
 
 int PanelBase::count_unfinished() const
 {
+    int open = 0;
+    UnreadableRows unreadable;
+    each_row([&open](const TableRow& row) { open += row["isOK"].logical() ? 0 : 1; }, unreadable);
+    return open + static_cast<int>(unreadable.size());
+}
+
+void PanelBase::each_row(const std::function<void(const TableRow&)>& visit, UnreadableRows& unreadable) const
+{
     require_queue();
-    return zur_->count_if([](const TableRow& row) { return !row["isOK"].logical(); });
+    const auto visit_guarded = [&](const TableRow& row) {
+        if (std::optional<Error> error = guarded([&] { visit(row); }))
+            unreadable.emplace_back(row.number(), std::move(*error));
+    };
+    int walked = 0;
+    const std::optional<Error> stopped = guarded([&] {
+        for (const TableRow& row : zur_->rows()) {
+            walked = row.number();
+            visit_guarded(row);
+        }
+    });
+    if (!stopped)
+        return;
+    // The walk stopped at a record that cannot be read: the rest is read record by record, and only a damaged record
+    // is passed over. Anything else stands for the whole table.
+    int count = 0;
+    if (const std::optional<Error> error = guarded([&] { count = zur_->count(); })) {
+        unreadable.emplace_back(0, *error);
+        return;
+    }
+    for (int recno = walked + 1; recno <= count; ++recno) {
+        std::optional<TableRow> row;
+        if (std::optional<Error> error = guarded([&] { row = zur_->row(recno); })) {
+            const bool damaged_record = error->number == errors::table_damaged;
+            unreadable.emplace_back(damaged_record ? recno : 0, std::move(*error));
+            if (!damaged_record)
+                return;
+            continue;
+        }
+        if (!row->deleted())
+            visit_guarded(*row);
+    }
 }
 
 Table PanelBase::queue_table() const
@@ -347,10 +400,15 @@ std::optional<Table> PanelBase::snapshot_of_context() const
 bool PanelBase::update_row(const std::function<Record(const TableRow&)>& change)
 {
     const std::optional<Table> snapshot = snapshot_of_context();
-    if (!use_zur())
+    const int recno = Radek;
+    if (!use_zur()) {
+        unrecorded_ = of_queue_row(recno, *refusal_);
         return false;
+    }
     bool written = false;
-    guarded([&] {
+    const std::optional<Error> error = guarded([&] {
+        if (refusal_)
+            throw *refusal_;
         const TableRow row = zur_->row(Radek);
         if (row["isOK"].logical()) {
             if (snapshot)
@@ -367,6 +425,9 @@ bool PanelBase::update_row(const std::function<Record(const TableRow&)>& change)
             guarded([&] { snapshot->update(values); });
     });
     close_zur();
+    // A row that is no longer there was changed elsewhere.
+    if (error && error->number != errors::no_such_record)
+        unrecorded_ = of_queue_row(recno, *error);
     return written;
 }
 
@@ -459,10 +520,26 @@ std::optional<PanelBase::Claim> PanelBase::claim_row()
     std::optional<Claim> claim;
     guarded([&] {
         const Table table = open_table(queue_path(), {.sharing = Sharing::shared});
+        // Nothing is sent whose outcome the row could not take.
+        refusal_ = recording_refusal(table);
+        if (refusal_) {
+            unrecorded_ = refusal_;
+            return;
+        }
         std::optional<RowLock> lock = table.try_lock_row(Radek);
         if (!lock)
             return; // another workstation is sending it
-        const TableRow row = table.row(Radek);
+        std::optional<TableRow> read;
+        if (std::optional<Error> error = guarded([&] {
+                read = table.row(Radek);
+                static_cast<void>(read->record());
+            })) {
+            // A row that is no longer there was changed elsewhere; a damaged one is failed, and holds back no other.
+            if (error->number != errors::no_such_record)
+                claim.emplace(Claim{table, std::move(*lock), std::move(error)});
+            return;
+        }
+        const TableRow& row = *read;
         const std::optional<Table> snapshot = snapshot_of_context();
         if (row["isOK"].logical()) {
             if (snapshot)
@@ -487,7 +564,7 @@ std::optional<PanelBase::Claim> PanelBase::claim_row()
         V_ID = fresh["V_ID"].integer();
         ID_DOkl = fresh["ID_DOkl"].integer();
         AddParam = fresh["AddParam"].text();
-        claim.emplace(Claim{table, std::move(*lock)});
+        claim.emplace(Claim{table, std::move(*lock), {}});
     });
     return claim;
 }
@@ -504,17 +581,30 @@ void PanelBase::queue_and_send(bool ukonceni)
     _after_reset_param_all();
 }
 
-bool PanelBase::send_row(const ServiceCode& code)
+bool PanelBase::send_row(const ServiceCode& code, QStringList* untold)
 {
+    const auto tell = [&](const Error& why) {
+        if (untold) {
+            *untold << why.message;
+            return;
+        }
+        ErrInser = why;
+        errmsg();
+    };
+    unrecorded_.reset();
     std::optional<Claim> claim = claim_row();
-    if (!claim)
+    if (!claim) {
+        if (unrecorded_)
+            tell(*unrecorded_);
         return false;
+    }
     claim_ = std::move(claim);
     const int row = Radek;
-    std::optional<Error> error;
-    if (code.send)
+    std::optional<Error> error = claim_->unreadable;
+    const bool readable = !error;
+    if (readable && code.send)
         error = guarded([&] { code.send(*this); });
-    else
+    else if (readable)
         error = Error{-1, "Služba " + code.code + " nemá odesílací metodu"};
     // An error that the send method did not record itself would otherwise leave the row as it was, and the case
     // would be retried for ever without a trace.
@@ -524,6 +614,12 @@ bool PanelBase::send_row(const ServiceCode& code)
         error_record();
     }
     claim_.reset();
+    if (unrecorded_) {
+        // The row stays open and is sent again; until the queue is opened afresh, nothing more is.
+        if (readable)
+            refusal_ = unrecorded_;
+        tell(*unrecorded_);
+    }
     return true;
 }
 

@@ -127,12 +127,17 @@ public:
 
     // The queue table. Each operation opens it and closes it again.
 
-    /// Opens the queue table as `ZUR`, without selecting it; true when open. The panel turns grey, or white.
+    /// Opens the queue table as `ZUR`, without selecting it; true when open. The panel turns grey, or white. Judges at
+    /// once whether rows of this opening can be recorded (`refusal`).
     bool use_zur();
+    /// Why rows of the queue cannot be written, closed or failed here, as last found: by the last opening (it failed,
+    /// or `recording_refusal` refuses the table), or by a write after a send that failed. Nothing when they can.
+    const std::optional<Error>& refusal() const { return refusal_; }
     /// Closes it, selects `OldAlias` again when that is still open, and shows the normal or the test colour.
     void close_zur();
     /// Appends the context as a new row, on the disk before it returns, and sets `Radek`. False when the table
-    /// cannot be opened (`ErrInser` stays empty) or the row cannot be written (`ErrInser` says why).
+    /// cannot be opened (`ErrInser` stays empty), when its rows could not be recorded (`refusal`), or when the row
+    /// cannot be written (`ErrInser` says why, in both cases).
     bool write_record();
     /// Marks the context's row sent, in the queue and, when it is the current row there, in the snapshot `c_ZUR`.
     /// False, and nothing written, when the row is finished already or no longer has the context's keys. Clears the
@@ -178,10 +183,14 @@ public:
     /// The business-case sender windows, by which the business-case codes are sent.
     CaseWindows case_windows = zur::case_windows();
 
+    /// Queue rows that could not be read, by record number, with the table layer's error; 0 stands for the table.
+    using UnreadableRows = std::vector<std::pair<int, Error>>;
+
     /// With the queue open: the rows that pass `wanted`, in record order, as the work table `c_ZUR`, each with its
-    /// record number and, when `labelled`, its display label.
-    OpenTable take_snapshot(const RowTest& wanted, bool labelled);
-    /// With the queue open: how many rows are not finished.
+    /// record number and, when `labelled`, its display label. A field that cannot be read stays blank there, for the
+    /// send reads the row again; a row that `wanted` cannot judge is left out and noted in `unreadable`.
+    OpenTable take_snapshot(const RowTest& wanted, bool labelled, UnreadableRows* unreadable = nullptr);
+    /// With the queue open: how many rows are not known to be finished, those that cannot be read included.
     int count_unfinished() const;
 
     // The host's hooks. Each writes its event as a queue row and sends it at once; none returns anything.
@@ -231,9 +240,13 @@ public:
     /// Sends the row in the context by the send method of its code, while holding a lock on the row that no other
     /// opening, workstation or process can have at the same time. The row is read again first: one that somebody
     /// else holds, that is finished, or whose code or document differ is passed over and nothing is recorded (a
-    /// finished one is marked so in the snapshot `c_ZUR` too). A code without a send method, and an error raised
-    /// inside one, count as a failed attempt. False when the row was passed over.
-    bool send_row(const ServiceCode& code);
+    /// finished one is marked so in the snapshot `c_ZUR` too). A code without a send method, an error raised inside
+    /// one, and a row that cannot be read count as a failed attempt. False when the row was passed over.
+    ///
+    /// Nothing is sent from a queue that could not record the outcome (`recording_refusal`). That refusal, and an
+    /// outcome that could not be written into the row, go with the row's number to `untold` when it is given, and are
+    /// otherwise told at once in the write-failure message (`errmsg`).
+    bool send_row(const ServiceCode& code, QStringList* untold = nullptr);
 
     /// The queue table's path on this machine.
     QString queue_path() const;
@@ -263,6 +276,8 @@ private:
     struct Claim {
         Table table;
         RowLock lock;
+        /// Why the row could not be read; it is then recorded as a failed attempt, and not sent.
+        std::optional<Error> unreadable;
     };
 
     /// Puts a hook's event into the context, in place of anything left there.
@@ -274,8 +289,12 @@ private:
     bool matches(const TableRow& row) const;
     void require_queue() const;
     /// Writes what `change` makes of the context's row into that row, and the same into its snapshot row. False when
-    /// the queue cannot be opened, or the row is missing, finished or no longer the context's.
+    /// the queue cannot be opened, or the row is missing, finished or no longer the context's. Why a row that is there
+    /// was not written goes to `unrecorded_`.
     bool update_row(const std::function<Record(const TableRow&)>& change);
+    /// With the queue open: `visit` for every row, in record order. A record that cannot be read, and one that `visit`
+    /// raises for, is passed over and noted in `unreadable`, and holds back none after it.
+    void each_row(const std::function<void(const TableRow&)>& visit, UnreadableRows& unreadable) const;
     /// Puts a business case's event into the context; false when `key` is empty and there is nothing to queue.
     bool take_case(const QString& code, const QString& key, qint64 document);
     /// The current row of `c_ZUR` when it is the context's row.
@@ -293,6 +312,9 @@ private:
     std::optional<OpenTable> zur_;
     /// The opening that holds the lock of the row being sent. While it lives, the queue is opened through it.
     std::optional<Claim> claim_;
+    std::optional<Error> refusal_;
+    /// Why the last change of a row, or the last claim of one, was not written, naming the row.
+    std::optional<Error> unrecorded_;
     PanelQueries queries_;
 };
 

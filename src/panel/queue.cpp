@@ -64,6 +64,43 @@ const Layout queue_layout{
     date_time("dt_err"),       numeric("Uz_err", 10),    numeric("ErrorCode", 10), text("ErrorMess", 254),
 };
 
+bool can_hold(FieldType present, FieldType wanted)
+{
+    const auto numeric = [](FieldType type) {
+        return type == FieldType::numeric || type == FieldType::integer || type == FieldType::currency;
+    };
+    if (wanted == FieldType::text)
+        return present == FieldType::text || present == FieldType::memo;
+    return present == wanted || (numeric(wanted) && numeric(present));
+}
+
+std::optional<Error> recording_refusal(const Table& queue)
+{
+    std::optional<Error> refusal;
+    if (const std::optional<Error> error = guarded([&] { refusal = queue.write_refusal(); }))
+        return error;
+    if (refusal)
+        return refusal;
+    const Layout& layout = queue.layout();
+    for (const Field& wanted : queue_layout.fields()) {
+        const std::optional<int> position = layout.find(wanted.name);
+        if (!position) {
+            if (wanted.name == u"cesta_dat")
+                continue;
+            return Error{errors::no_such_field, "Tabulka " + queue.path() + " nemá pole " + wanted.name};
+        }
+        if (!can_hold(layout.fields()[*position].type, wanted.type))
+            return Error{errors::no_such_field,
+                         "Pole " + wanted.name + " v tabulce " + queue.path() + " má nevhodný typ"};
+    }
+    return std::nullopt;
+}
+
+Error of_queue_row(int recno, const Error& error)
+{
+    return recno == 0 ? error : Error{error.number, "Záznam " + QString::number(recno) + ": " + error.message};
+}
+
 Layout snapshot_layout(const Layout& queue)
 {
     std::vector<Field> all = queue.fields();
@@ -136,13 +173,19 @@ bool earlier_location_open(const Table& queue, int Radek, qint64 V_ID, const QSt
         const std::optional<Record> document = read_row_document(payload);
         return document ? (*document)["vin"].text().trimmed() : QString{};
     };
+    // A payload that cannot be read names no car, and holds no cancel back.
+    const auto vin_of_row = [&vin_of](const TableRow& row) {
+        QString vin;
+        guarded([&] { vin = vin_of(row["AddParam"].text()); });
+        return vin;
+    };
     const QString vin = V_ID == 0 ? vin_of(AddParam) : QString{};
     return queue
         .find_if([&](const TableRow& row) {
             if (row.number() >= Radek || row["Sluzba"].trimmed() != u"UCL" || row["isOK"].logical())
                 return false;
             return V_ID != 0 ? row["V_ID"].integer() == V_ID
-                             : row["V_ID"].integer() == 0 && !vin.isEmpty() && vin_of(row["AddParam"].text()) == vin;
+                             : row["V_ID"].integer() == 0 && !vin.isEmpty() && vin_of_row(row) == vin;
         })
         .has_value();
 }

@@ -21,6 +21,19 @@ inline constexpr QStringView queue_file = u"016\\FREE\\ZUR.DBF";
 /// the widths, and `cesta_dat` may be missing.
 extern const Layout queue_layout;
 
+/// Whether a field of type `present` can hold every value that the component writes where the queue's layout has a
+/// field of type `wanted`: a text also fits a long text, a number any numeric type, and the rest only their own type.
+bool can_hold(FieldType present, FieldType wanted);
+
+/// Why rows of the queue table `queue` cannot be written, closed and failed on this workstation: the table layer
+/// refuses to write it (it is open only for reading, or another program keeps an index file beside it), or it lacks a
+/// field of `queue_layout` that one of them uses, or has one of a type that cannot hold its values. Only `cesta_dat`
+/// may be missing. Nothing when the rows can be recorded; never raises.
+std::optional<Error> recording_refusal(const Table& queue);
+
+/// `error` as the user is told it of queue row `recno`, which it names; 0 names none.
+Error of_queue_row(int recno, const Error& error);
+
 /// `c_ZUR`: a snapshot of queue rows, with every field of the queue table `queue`, the row's record number `Radek`
 /// and its display label `cSluzba`.
 Layout snapshot_layout(const Layout& queue);

@@ -362,6 +362,11 @@ void Table::commit() const
     }
 }
 
+std::optional<Error> Table::write_refusal() const
+{
+    return opening_->store->write_refusal();
+}
+
 std::optional<RowLock> Table::try_lock_row(int recno) const
 {
     if (path().isEmpty())

@@ -144,6 +144,10 @@ public:
     /// Writes the fields changed in all rows, over whatever others have put there meanwhile.
     void commit() const;
 
+    /// Why every write would be refused now (`errors::table_read_only`): the file is open only for reading, or another
+    /// program keeps an index file beside it. Nothing when writes are allowed, though one may still fail.
+    std::optional<Error> write_refusal() const;
+
     /// Claims a row without waiting; nothing when somebody else has it. In memory there is nobody else. Every write of
     /// a row claims it for its own length, so that while the claim lives, only this opening and its copies write the
     /// row; others wait for it as long as their patience lasts, then raise `errors::row_locked`.

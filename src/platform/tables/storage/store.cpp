@@ -109,6 +109,11 @@ void Store::require_writable() const
     }
 }
 
+std::optional<Error> Store::write_refusal()
+{
+    return reading([&] { return guarded([&] { require_writable(); }); });
+}
+
 void Store::refresh()
 {
     header_ = read_block<Header>(*medium_, 0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/error.h"
 #include "platform/tables/storage/format.h"
 #include "platform/tables/storage/key_index.h"
 #include "platform/tables/storage/memo_file.h"
@@ -51,6 +52,8 @@ public:
     Changes rehearse_update(int recno, const Changes& changes);
     void set_deleted(int recno, bool deleted, bool claimed);
     void replace_all(const std::vector<Changes>& rows);
+    /// What a write would raise for the table as it stands now, whatever the record; nothing when it may be written.
+    std::optional<Error> write_refusal();
 
 private:
     /// Differs after any write, ours or another program's.

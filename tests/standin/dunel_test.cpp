@@ -382,6 +382,41 @@ TEST(MainScreen, MenusMakeEveryCallByNameAndATimerTicksRefresh)
     EXPECT_EQ(fleet_panel(workstation)->_pocet, 1);
 }
 
+TEST(MainScreen, ItsStatusBarKeepsThePanelsBesideTheHostsContainer)
+{
+    const QTemporaryDir folder;
+    const Installation installation = Installation::create(folder.filePath("sample"), port);
+    SimulatedClock clock;
+    Desktop desktop{clock};
+    const User user;
+    Dunel dunel{installation, desktop};
+    Workstation workstation{dunel, Settings::load(installation.settings_file()), clock, desktop};
+    MainScreen& screen = dunel.screen();
+    screen.show();
+    QCoreApplication::processEvents();
+    component().start(workstation);
+    ASSERT_TRUE(host_panel(workstation) && fleet_panel(workstation));
+
+    const auto place = [&screen](const QWidget& widget) {
+        return QRect{widget.mapTo(&screen, QPoint{}), widget.size()};
+    };
+    const QRect own = place(*dunel.goAutoDunel());
+    const QRect host = place(*host_panel(workstation));
+    const QRect fleet = place(*fleet_panel(workstation));
+    screen.statusBar()->showMessage("_refresh: provedeno");
+    QCoreApplication::processEvents();
+    if (const QString shots = qEnvironmentVariable("ZUR_SHOTS"); !shots.isEmpty())
+        screen.grab().save(shots + "/dunel-status-bar.png");
+
+    // The first message moves nothing, and the panels lie on the bar, side by side left of the host's container.
+    EXPECT_EQ(place(*dunel.goAutoDunel()), own);
+    const QRect bar = place(*screen.statusBar());
+    for (const QRect& panel : {host, fleet})
+        EXPECT_TRUE(bar.contains(panel)) << panel.y() << " outside " << bar.y() << ".." << bar.bottom();
+    EXPECT_LT(host.right(), own.left());
+    EXPECT_LT(fleet.right(), host.left());
+}
+
 // The call command.
 
 TEST(CallCommandLine, ReadsStepsAndOptions)

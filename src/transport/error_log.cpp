@@ -3,12 +3,14 @@
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 #include "platform/core/text.h"
+#include "platform/http/failures.h"
 
 namespace zur {
 
 QString report_text(const QString& lcchyba)
 {
-    if (lcchyba.contains("host not found", Qt::CaseInsensitive))
+    // Our client tells an unknown name in its own words; it means the same.
+    if (lcchyba.contains("host not found", Qt::CaseInsensitive) || lcchyba.contains(describe(HttpFailure::unresolved)))
         return "Server ZUR neodpovídá.\n\nZkontrolujte Vaše internetové připojení.\n..";
     return lcchyba;
 }

@@ -20,7 +20,7 @@ QString certificate_file(const CertificateStore& store, const QString& name)
 {
     if (const auto certificate = store.find(name))
         return certificate->file;
-    throw Error{errors::http_failure, "client certificate not found: " + name};
+    throw Error{errors::http_failure, "V úložišti certifikátů chybí klientský certifikát " + name};
 }
 
 void post(const Senders& senders, HttpRequest request, Reply& reply)

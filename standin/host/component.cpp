@@ -15,6 +15,8 @@ namespace {
 struct MenuEntry {
     QString caption;
     QString call;
+    /// The host passes what the user writes as one text, as it passes the variable that it holds it in.
+    bool text = false;
 };
 
 /// "Události": what the host's agendas call once they have done their work.
@@ -46,7 +48,7 @@ const std::vector<MenuEntry> procedure_entries{
     {"Konzole WS ZUR", "vytvor_frm_zur"},
     {"Zákazník v ZUR", "vytvor_frm_cdbcust"},
     {"Výběr konfigurace", "vytvor_frm_cdbgetconfig"},
-    {"Převzetí zákazníka ze ZUR", "vytvor_frm_zur_get_z_id"},
+    {"Převzetí zákazníka ze ZUR", "vytvor_frm_zur_get_z_id", true},
     {"Fleetová smlouva", "_get_fleet_smlouva"},
     {},
     {"Detail vozidla", "get_car_det"},
@@ -117,6 +119,12 @@ QString told(const Value& value)
     return value.trimmed();
 }
 
+/// A value as a call by name writes a text: in double quotes, unless it has them already.
+QString as_text(const QString& value)
+{
+    return value.size() >= 2 && value.startsWith('"') && value.endsWith('"') ? value : '"' + value + '"';
+}
+
 void add_menu(MainScreen& screen, Workstation& workstation, const Component& component, const AskArguments& ask,
               const QString& title, const std::vector<MenuEntry>& entries)
 {
@@ -139,7 +147,7 @@ void add_menu(MainScreen& screen, Workstation& workstation, const Component& com
                 if (!written)
                     return;
                 if (!written->trimmed().isEmpty())
-                    given = written->split(',');
+                    given = entry.text ? QStringList{as_text(written->trimmed())} : written->split(',');
             }
             workstation.desktop.attempt([&] {
                 const StepResult result = (*step)(workstation, given);

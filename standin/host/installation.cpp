@@ -604,7 +604,7 @@ void add_deliveries(const Installation& installation)
 {
     const QString folder = join_path(installation.import_folder(), "Import");
     if (!make_folder(folder))
-        throw Error{errors::cannot_write_file, "Cannot make the folder " + folder};
+        throw Error{errors::cannot_write_file, "Cannot make the folder " + native_path(folder)};
     const auto deliver = [&](const char* name, const QStringList& lines) {
         write_text_file(join_path(folder, name), lines.join("\r\n") + "\r\n");
     };
@@ -707,16 +707,17 @@ Installation Installation::create(const QString& folder, int port)
 void Installation::check() const
 {
     if (!folder_exists(folder_))
-        throw Error{errors::file_not_found, "No installation: the folder " + folder_ + " does not exist"};
+        throw Error{errors::file_not_found, "No installation: the folder " + native_path(folder_) + " does not exist"};
     QStringList files{settings_file()};
     for (const char* path : language_paths)
         files << join_path(folder_, path);
     for (const QString& file : files)
         if (!file_exists(file))
-            throw Error{errors::file_not_found, "Broken installation: " + file + " is missing"};
+            throw Error{errors::file_not_found, "Broken installation: " + native_path(file) + " is missing"};
     for (const QString& folder : {data_root(), system_root(), program_folder()})
         if (!folder_exists(folder))
-            throw Error{errors::file_not_found, "Broken installation: the folder " + folder + " is missing"};
+            throw Error{errors::file_not_found,
+                        "Broken installation: the folder " + native_path(folder) + " is missing"};
 }
 
 QString Installation::settings_file() const

@@ -7,12 +7,12 @@
 #include "standin/host/sample.h"
 #include "standin/host/tables.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -140,8 +140,8 @@ MainScreen::MainScreen(const SystemObject& gokh)
     layout->setSpacing(0);
     layout->addWidget(make_band());
     layout->addWidget(pages_, 1);
-    layout->addWidget(edge_);
     setCentralWidget(central);
+    setStatusBar(edge_);
     resize(1280, 720);
 }
 
@@ -177,22 +177,25 @@ QWidget* MainScreen::make_home(const SystemObject& gokh)
     return home;
 }
 
-QWidget* MainScreen::make_edge(const SystemObject& gokh)
+QStatusBar* MainScreen::make_edge(const SystemObject& gokh)
 {
-    // No layout: the panels place themselves by their geometry, left of the host's container.
-    auto* edge = new QFrame;
+    // The status bar is there from the start and keeps its height, so that a first message moves nothing. The panels
+    // place themselves on it by their geometry, left of the host's container at its right end.
+    auto* edge = new QStatusBar;
     edge->setObjectName("edge");
-    edge->setFrameShape(QFrame::StyledPanel);
+    edge->setSizeGripEnabled(false);
     edge->setFixedHeight(edge_height);
-    auto* own = new QFrame{edge};
+    edge->setContentsMargins(0, 0, 4, 0);
+    edge->setStyleSheet("QStatusBar#edge { border-top: 1px solid palette(mid); }");
+    auto* own = new QFrame;
     own->setObjectName("goAutoDunel");
     own->setFrameShape(QFrame::Panel);
     own->setFrameShadow(QFrame::Sunken);
+    own->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* layout = new QVBoxLayout{own};
     layout->setContentsMargins(8, 2, 8, 2);
     layout->addWidget(label(gokh.c_machineid + "  |  " + gokh.uzi_jmeno));
-    own->adjustSize();
-    edge->installEventFilter(this);
+    edge->addPermanentWidget(own);
     return edge;
 }
 
@@ -239,16 +242,6 @@ void MainScreen::fill_list(const Agenda& agenda)
     }
     list_->setRowCount(row_number);
     list_->resizeColumnsToContents();
-}
-
-bool MainScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == edge_ && event->type() == QEvent::Resize) {
-        const QSize size = auto_dunel_->sizeHint();
-        auto_dunel_->setGeometry(edge_->width() - size.width() - 4, (edge_height - size.height()) / 2, size.width(),
-                                 size.height());
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace zur::standin

@@ -6,6 +6,7 @@
 
 class QLabel;
 class QStackedWidget;
+class QStatusBar;
 class QTableWidget;
 
 namespace zur {
@@ -22,12 +23,13 @@ struct Agenda {
 };
 
 /// The host's main screen: the dealer's name, a menu of its agendas, each shown as a list of its table, and at the
-/// bottom edge a strip on which the component mounts its panels, left of the host's own container `goAutoDunel`.
+/// bottom edge its status bar, on which the component mounts its panels, left of the host's own container
+/// `goAutoDunel`.
 class MainScreen final : public QMainWindow {
 public:
     explicit MainScreen(const SystemObject& gokh);
 
-    /// The host's own container at the right end of the bottom strip.
+    /// The host's own container at the right end of the status bar.
     QWidget* goAutoDunel() const { return auto_dunel_; }
     /// Shows the agenda with that caption, read anew; false when there is none.
     bool show_agenda(const QString& caption);
@@ -44,15 +46,14 @@ public:
 private:
     QWidget* make_band();
     QWidget* make_home(const SystemObject& gokh);
-    QWidget* make_edge(const SystemObject& gokh);
+    QStatusBar* make_edge(const SystemObject& gokh);
     void fill_list(const Agenda& agenda);
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     const SystemObject& gokh_;
     QStackedWidget* pages_;
     QLabel* agenda_caption_;
     QTableWidget* list_;
-    QWidget* edge_;
+    QStatusBar* edge_;
     QWidget* auto_dunel_;
 };
 

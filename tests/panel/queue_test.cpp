@@ -114,14 +114,14 @@ TEST_F(Queue, AFailureRecordsItsCodeMessageAndTimeAndClearsTheContext)
     take(row);
     clock.set(DateTime{2024, 7, 2, 10, 0, 0});
     panel_->ErrorCode = 1429;
-    panel_->ErrorMessage = "Error: 1429 - Couldn't connect to server";
+    panel_->ErrorMessage = "Error: 1429 - Nelze se spojit se serverem";
     panel_->ZUR_CustID = 31;
 
     EXPECT_TRUE(panel_->error_record());
 
     const TableRow written = queue().row(row);
     EXPECT_EQ(written["ErrorCode"].integer(), 1429);
-    EXPECT_EQ(written["ErrorMess"].text(), "Error: 1429 - Couldn't connect to server");
+    EXPECT_EQ(written["ErrorMess"].text(), "Error: 1429 - Nelze se spojit se serverem");
     EXPECT_EQ(written["dt_err"].date_time(), (DateTime{2024, 7, 2, 10, 0, 0}));
     EXPECT_EQ(written["lastcom"].date_time(), (DateTime{2024, 7, 2, 10, 0, 0}));
     EXPECT_EQ(written["Uz_err"].integer(), 7);

@@ -212,7 +212,7 @@ TEST_F(Runner, ALocationUpdateWaitsForTheServiceAndALaterRunSendsIt)
     const TableRow failed = queue().row(1);
     EXPECT_FALSE(failed["isOK"].logical());
     EXPECT_EQ(failed["ErrorCode"].integer(), 1429);
-    EXPECT_TRUE(failed["ErrorMess"].text().startsWith("Error: 1429 - ")) << qPrintable(failed["ErrorMess"].text());
+    EXPECT_EQ(failed["ErrorMess"].text(), "Error: 1429 - Nelze se spojit se serverem");
     EXPECT_EQ(failed["Poradi"].integer(), 1);
 
     service.start();

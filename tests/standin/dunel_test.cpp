@@ -1,3 +1,4 @@
+#include "customer/import_window.h"
 #include "entry/zur.h"
 #include "platform/core/error.h"
 #include "platform/core/files.h"
@@ -304,7 +305,7 @@ TEST(MainScreen, MenusMakeEveryCallByNameAndATimerTicksRefresh)
     const Installation installation = Installation::create(folder.filePath("sample"), port);
     SimulatedClock clock;
     Desktop desktop{clock};
-    const User user;
+    User user;
     Dunel dunel{installation, desktop};
     Workstation workstation{dunel, Settings::load(installation.settings_file()), clock, desktop};
     const Component zur = component();
@@ -359,6 +360,15 @@ TEST(MainScreen, MenusMakeEveryCallByNameAndATimerTicksRefresh)
     answer = "TEST";
     entries.at("vytvor_frm_cdbgetconfig")->trigger();
     EXPECT_EQ(screen.statusBar()->currentMessage(), "vytvor_frm_cdbgetconfig: .F.");
+    // The host keeps the ZUR customer id in a text, and passes it so: the import works on that customer alone.
+    std::optional<std::pair<qint64, bool>> imported;
+    user.on("_insert_customer_from_zur", [&](Window& window) {
+        const auto& import = dynamic_cast<const _insert_customer_from_zur&>(window);
+        imported = {import.ZUR_CustID, import.View_Only};
+    });
+    answer = "700101";
+    entries.at("vytvor_frm_zur_get_z_id")->trigger();
+    EXPECT_EQ(imported, (std::pair<qint64, bool>{700101, true}));
 
     auto* ticks = screen.findChild<QTimer*>("_refresh");
     ASSERT_TRUE(ticks);
@@ -370,6 +380,41 @@ TEST(MainScreen, MenusMakeEveryCallByNameAndATimerTicksRefresh)
     QMetaObject::invokeMethod(ticks, "timeout");
     EXPECT_EQ(host_panel(workstation)->_pocet, host_ticks + 1);
     EXPECT_EQ(fleet_panel(workstation)->_pocet, 1);
+}
+
+TEST(MainScreen, ItsStatusBarKeepsThePanelsBesideTheHostsContainer)
+{
+    const QTemporaryDir folder;
+    const Installation installation = Installation::create(folder.filePath("sample"), port);
+    SimulatedClock clock;
+    Desktop desktop{clock};
+    const User user;
+    Dunel dunel{installation, desktop};
+    Workstation workstation{dunel, Settings::load(installation.settings_file()), clock, desktop};
+    MainScreen& screen = dunel.screen();
+    screen.show();
+    QCoreApplication::processEvents();
+    component().start(workstation);
+    ASSERT_TRUE(host_panel(workstation) && fleet_panel(workstation));
+
+    const auto place = [&screen](const QWidget& widget) {
+        return QRect{widget.mapTo(&screen, QPoint{}), widget.size()};
+    };
+    const QRect own = place(*dunel.goAutoDunel());
+    const QRect host = place(*host_panel(workstation));
+    const QRect fleet = place(*fleet_panel(workstation));
+    screen.statusBar()->showMessage("_refresh: provedeno");
+    QCoreApplication::processEvents();
+    if (const QString shots = qEnvironmentVariable("ZUR_SHOTS"); !shots.isEmpty())
+        screen.grab().save(shots + "/dunel-status-bar.png");
+
+    // The first message moves nothing, and the panels lie on the bar, side by side left of the host's container.
+    EXPECT_EQ(place(*dunel.goAutoDunel()), own);
+    const QRect bar = place(*screen.statusBar());
+    for (const QRect& panel : {host, fleet})
+        EXPECT_TRUE(bar.contains(panel)) << panel.y() << " outside " << bar.y() << ".." << bar.bottom();
+    EXPECT_LT(host.right(), own.left());
+    EXPECT_LT(fleet.right(), host.left());
 }
 
 // The call command.
@@ -483,11 +528,16 @@ TEST_F(SampleInstallation, CallRefusesUnknownStepsAndBrokenInstallations)
                 HasSubstr("no such step: _after_edit_custcards"));
 
     const QTemporaryDir broken;
+    const auto missing = [&](const char* path) {
+        return ("Broken installation: " + broken.filePath(path) + " is missing").toStdString();
+    };
     EXPECT_THAT(complaint({broken.filePath("none"), "_ask"}), HasSubstr("does not exist"));
-    EXPECT_THAT(complaint({broken.path(), "_ask"}), HasSubstr("zur.ini is missing"));
+    // A path is told as this system writes it, whatever the host's own spelling.
+    EXPECT_EQ(complaint({broken.path(), "_ask"}), missing("zur.ini"));
     QDir{}.mkpath(broken.filePath("data"));
     QDir{}.mkpath(broken.filePath("language"));
     write_file(broken.filePath("zur.ini"), "[service]\nprod_origin\n");
+    EXPECT_EQ(complaint({broken.path(), "_ask"}), missing("language/mlt_106.dbf"));
     for (const char* path : language_paths)
         write_file(join_path(broken.path(), path), "");
     EXPECT_THAT(complaint({broken.path(), "_ask"}), HasSubstr("system is missing"));

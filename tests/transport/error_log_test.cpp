@@ -14,7 +14,8 @@ TEST(ErrorLog, AConnectionFailureIsPutPlainly)
     const QString hint = "Server ZUR neodpovídá.\n\nZkontrolujte Vaše internetové připojení.\n..";
     EXPECT_EQ(report_text("Error: 1429 - Could not resolve: HOST NOT FOUND"), hint);
     EXPECT_EQ(report_text("Error: 1429 - host not found"), hint);
-    EXPECT_EQ(report_text("Error: 1429 - timed out"), "Error: 1429 - timed out");
+    EXPECT_EQ(report_text("Error: 1429 - Název serveru nelze přeložit na adresu"), hint);
+    EXPECT_EQ(report_text("Error: 1429 - Server neodpověděl včas"), "Error: 1429 - Server neodpověděl včas");
 }
 
 TEST(ErrorLog, EachFailureIsOneEntryAndAValidationFailureOneLine)

@@ -15,7 +15,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-using testing::StartsWith;
 
 class TransportWindow : public TransportTest {
 protected:
@@ -191,17 +190,18 @@ TEST_F(TransportWindow, AFailedCallIsShownAndLogged)
         QString report;
         bool _odesilat;
     } cases[] = {
-        {"a refused connection", [&](frmkomunik016&) { service.stop(); }, "1429", "Error: 1429 - ", false},
+        {"a refused connection", [&](frmkomunik016&) { service.stop(); }, "1429",
+         "Error: 1429 - Nelze se spojit se serverem", false},
         {"an empty reply", [&](frmkomunik016&) { service.script(Response::empty()); }, "-99", "Služba neodpověděla",
          true},
         {"a certificate that is not in the store", [](frmkomunik016& window) { window.route.Certificat = "Cizí"; },
-         "1429", "Error: 1429 - ", true},
+         "1429", "Error: 1429 - V úložišti certifikátů chybí klientský certifikát Cizí", true},
         {"a host that is not found",
          [](frmkomunik016& window) { window.route.Server = "https://no..such.invalid/zur/cdbservice"; }, "1429",
          connection_hint, true},
         {"a server whose certificate bears another name",
-         [](frmkomunik016& window) { window.route.Server.replace("localhost", "127.0.0.1"); }, "1429", "Error: 1429 - ",
-         true},
+         [](frmkomunik016& window) { window.route.Server.replace("localhost", "127.0.0.1"); }, "1429",
+         "Error: 1429 - Certifikát serveru není důvěryhodný", true},
         {"a gateway's page", [&](frmkomunik016&) { service.script(Response::gateway_page()); }, "-99",
          "Služba nevrátila odpověď", true},
         {"a fault", [&](frmkomunik016&) { service.script(Response::fault("soapenv:Server", "Chyba <serveru>")); },
@@ -226,7 +226,7 @@ TEST_F(TransportWindow, AFailedCallIsShownAndLogged)
         EXPECT_EQ(window->rcval, rcval);
         EXPECT_EQ(window->rcmsg, window->lcchyba);
         EXPECT_EQ(QString::number(window->lnchyba).rightJustified(3), rcval);
-        EXPECT_THAT(shown_error(*window).toStdString(), StartsWith(report.toStdString()));
+        EXPECT_EQ(shown_error(*window), report);
         EXPECT_EQ(label_text(*window, "lblerrcode"), "Vrácený chybový kód");
         EXPECT_EQ(window->height(), 300);
         EXPECT_THAT(clock.waits(), ElementsAre(100ms, 20s));

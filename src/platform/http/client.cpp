@@ -2,6 +2,7 @@
 
 #include "platform/core/error.h"
 #include "platform/core/files.h"
+#include "platform/http/failures.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -16,13 +17,14 @@ namespace {
 
 struct Stage {
     Duration HttpTimeouts::*limit;
-    const char* overdue;
+    HttpFailure overdue;
 };
 
-constexpr Stage resolving{&HttpTimeouts::resolve, "host not found: timed out while resolving its name"};
-constexpr Stage connecting{&HttpTimeouts::connect, "timed out while connecting"};
-constexpr Stage sending{&HttpTimeouts::send, "timed out while sending the request"};
-constexpr Stage receiving{&HttpTimeouts::receive, "timed out while waiting for the reply"};
+// A name that is not resolved in time is as good as unknown.
+constexpr Stage resolving{&HttpTimeouts::resolve, HttpFailure::unresolved};
+constexpr Stage connecting{&HttpTimeouts::connect, HttpFailure::connect_overdue};
+constexpr Stage sending{&HttpTimeouts::send, HttpFailure::send_overdue};
+constexpr Stage receiving{&HttpTimeouts::receive, HttpFailure::receive_overdue};
 
 size_t collect(char* bytes, size_t, size_t count, void* body)
 {
@@ -72,7 +74,7 @@ public:
             if (const Stage* now = &stage(); std::exchange(timed, now) != now)
                 deadline.setRemainingTime(request_.timeouts.*now->limit);
             if (deadline.hasExpired())
-                throw Error{errors::http_failure, timed->overdue};
+                throw Error{errors::http_failure, describe(timed->overdue)};
             check(curl_multi_poll(multi_.get(), nullptr, 0, static_cast<int>(deadline.remainingTime()), nullptr));
         }
         int left = 0;
@@ -133,13 +135,14 @@ private:
         if (code == CURLE_OK)
             return;
         const QString text = QString::fromUtf8(description_.front() ? description_.data() : curl_easy_strerror(code));
-        throw Error{errors::http_failure, code == CURLE_COULDNT_RESOLVE_HOST ? "host not found: " + text : text};
+        throw Error{errors::http_failure, describe_transfer_failure(code, text)};
     }
 
     static void check(CURLMcode code)
     {
         if (code != CURLM_OK)
-            throw Error{errors::http_failure, curl_multi_strerror(code)};
+            // Not a failure of the transfer itself, so none that has a description.
+            throw Error{errors::http_failure, describe_transfer_failure(CURLE_OK, curl_multi_strerror(code))};
     }
 
     const HttpRequest& request_;

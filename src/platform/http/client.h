@@ -55,7 +55,7 @@ public:
     explicit HttpClient(QString ca_file = {}) : ca_file_{std::move(ca_file)} {}
 
     /// Any complete reply is handed back, whatever its status; anything else raises an `Error` with one of the numbers
-    /// above. A name that does not resolve has "host not found" in its message.
+    /// above, whose message tells the failure as failures.h does.
     HttpReply post(const HttpRequest& request) const;
 
 private:

@@ -132,7 +132,7 @@ TEST_F(BusinessCaseReplies, AFailedSendStandsForEveryOperationWithoutReplyText)
 {
     for (const ParseMethod method :
          {insertbusinesscase, deletebusinesscase, insertbusinesscase2, deletebusinesscase2}) {
-        for (const auto& [number, text] : {std::pair<qint64, QString>{1429, "Error: 1429 - Operation timed out"},
+        for (const auto& [number, text] : {std::pair<qint64, QString>{1429, "Error: 1429 - Server neodpověděl včas"},
                                            {-91, "Error load class libcurl"}}) {
             Reply call{workspace, [](const QString&, char) {}};
             call.lnchyba = number;

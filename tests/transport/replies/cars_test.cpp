@@ -81,10 +81,10 @@ TEST_F(CarReplies, ALocationReportGivesOnlyTheReturnCode)
 
         Reply unsent{workspace, [](const QString&, char) {}};
         unsent.lnchyba = 1429;
-        unsent.lcchyba = "Error: 1429 - Connection refused";
+        unsent.lcchyba = "Error: 1429 - Nelze se spojit se serverem";
         parse(unsent);
         EXPECT_EQ(unsent.lnchyba, 1429);
-        EXPECT_EQ(unsent.lcchyba, "Error: 1429 - Connection refused");
+        EXPECT_EQ(unsent.lcchyba, "Error: 1429 - Nelze se spojit se serverem");
     }
     EXPECT_THAT(workspace.aliases(), IsEmpty());
 }

@@ -16,7 +16,7 @@ TEST_F(Preamble, NoReplyTextFailsUnlessTheSenderHasFailedAlready)
     EXPECT_EQ(reply.lcchyba, "Služba nevrátila odpověď");
 
     reply.lnchyba = 1429;
-    reply.lcchyba = "Error: 1429 - timed out";
+    reply.lcchyba = "Error: 1429 - Server neodpověděl včas";
     EXPECT_FALSE(open_reply(reply));
     EXPECT_EQ(reply.lnchyba, 1429);
     EXPECT_EQ(archived(), "");

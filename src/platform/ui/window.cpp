@@ -88,8 +88,8 @@ void Window::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous() || !std::exchange(appearing_, false))
         return;
-    // The controls have their sizes now, and with them their scroll bars, which a hidden body does not count in. The
-    // window takes what the body asks for before it is on the screen, so that no later handler finds it grown.
+    // The controls are laid out now: a grid's last column has taken the room left to it, and the grid asks for that
+    // room beside its scroll bar's. The window takes it before it is on the screen, not at the first handler.
     wanted_ = wanted_size();
     resize(within_screen(wanted_));
     // Once placed, by us, by its code or by the user, a window that appears again keeps its place.

@@ -39,8 +39,8 @@ frm_free_getcarset::frm_free_getcarset(Workstation& workstation, Identity identi
     const auto has_car = [this] { return ZUR_CarID != 0; };
     set_body(Column{
         viewer_banner(workstation.host, "Vozidlo v ZUR"),
-        Row{entry.caption("VIN"), length,
-            button("Command1", "Odeslat", [this] { send(); }).tip("Odeslat dotaz do ZUR").as_default(), Stretch{}},
+        Row{entry.caption("VIN"), length, send_button("Command1", [this] { send(); }).tip("Odeslat dotaz do ZUR"),
+            Stretch{}},
         Group{"Vozidlo",
               Cells{
                   {result("txtCarID", "ZUR ID", "CarId"), result("txtVIN", "VIN", "VIN").width(20),

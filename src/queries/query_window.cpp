@@ -18,6 +18,11 @@ QueryWindow::QueryWindow(Workstation& workstation, Identity identity, const QStr
 {
 }
 
+Button QueryWindow::send_button(const QString& name, Action send)
+{
+    return button(name, "Odeslat", std::move(send)).as_default();
+}
+
 RequestContext QueryWindow::context() const
 {
     return {workstation_.settings, identity, workstation_.clock.now()};

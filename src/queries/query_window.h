@@ -41,6 +41,9 @@ public:
 protected:
     QueryWindow(Workstation& workstation, Identity identity, const QString& name, const QString& caption);
 
+    /// "Odeslat", the button that sends the window's request: the default button, which Enter in a box presses.
+    static Button send_button(const QString& name, Action send);
+
     /// Makes a window of type `W` with the identity of a panel, or none when no panel is mounted. `W` makes
     /// `QueryWindow` its friend.
     template <typename W, typename... Arguments>

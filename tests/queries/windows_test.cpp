@@ -70,6 +70,7 @@ TEST_F(ConfigurationSearchTest, TakesOverOnlyAConfigurationThatTheLastSearchFoun
         QTest::keyClicks(&input, "   ");
         EXPECT_FALSE(send.isEnabled());
         QTest::keyClick(&input, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(&input, Qt::Key_Return);
         EXPECT_THAT(service.received(), testing::IsEmpty());
 
         input.clear();
@@ -91,9 +92,12 @@ TEST_F(ConfigurationSearchTest, TakesOverOnlyAConfigurationThatTheLastSearchFoun
         EXPECT_FALSE(find(window, "cmdPrevzit").isEnabled());
         EXPECT_EQ(label_of(window, "lblMessage"), "Konfigurace nebyla nalezena");
 
+        // Enter in the box sends.
         input.clear();
         QTest::keyClicks(&input, samples::configuration_id);
-        click(window, "cmdGetConOrCSet");
+        QTest::keyClick(&input, Qt::Key_Return);
+        EXPECT_EQ(sent("GetConfigOrCommissionSet", "Zur:ConfigOrCommissionSet", "IDConfiguration"),
+                  samples::configuration_id);
         click(window, "cmdPrevzit");
     });
     dialog->show_modal();
@@ -283,7 +287,9 @@ TEST_F(PrepaidTest, WithoutAFullVinItAsksForTodaysCases)
         EXPECT_TRUE(find(shown_window, "cmdOdeslat").isEnabled());
         EXPECT_EQ(vin.palette().color(QPalette::Base), QColor(255, 128, 128));
 
-        click(shown_window, "cmdOdeslat");
+        // Enter in the box sends as the button does.
+        vin.setFocus();
+        QTest::keyClick(&vin, Qt::Key_Return);
         const standin::Received received = service.last("GetPrepaidServiceBusinessCase");
         EXPECT_EQ(received.text("Date"), "2024-07-02");
         EXPECT_FALSE(received.has("Car"));

@@ -7,6 +7,7 @@
 #include "platform/tables/record.h"
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 
 #include <ostream>
@@ -19,6 +20,12 @@ inline void PrintTo(const QString& text, std::ostream* out)
 inline void PrintTo(const QByteArray& bytes, std::ostream* out)
 {
     *out << '"' << bytes.toStdString() << '"';
+}
+
+/// Where a window lies: its top left corner and its size.
+inline void PrintTo(const QRect& rect, std::ostream* out)
+{
+    *out << rect.x() << ',' << rect.y() << ' ' << rect.width() << " x " << rect.height();
 }
 
 inline void PrintTo(QDate date, std::ostream* out)

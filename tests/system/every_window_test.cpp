@@ -3,6 +3,9 @@
 // the user is done with it: a button that leads nowhere, a control that the keyboard cannot reach, two default buttons
 // at once, or a value cut off by its box is a fault of the window.
 //
+// It is also watched as its reply arrives and as each of its buttons is clicked: a window that reaches beyond the
+// screen, or moves under the user's mouse, is at fault.
+//
 // With ZUR_SHOTS naming a folder, as for the other window tests, a picture of each window and of each of its pages is
 // saved there: the one that a test is about under the test's name.
 
@@ -32,6 +35,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -228,6 +232,31 @@ std::set<QString> faults_of(QWidget& window)
     return faults;
 }
 
+QString describe(const QRect& frame)
+{
+    return QString{"%1,%2 %3 x %4"}.arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+}
+
+/// What is wrong with where the window lies, when it lay at `before` until `event`. The window lies within the usable
+/// part of the screen. It stays where it was, except that a change of size keeps its horizontal centre, as far as the
+/// screen allows, and a change of height may move it up or down.
+std::set<QString> misplacements(const QWidget& window, const QRect& before, const QString& event)
+{
+    std::set<QString> faults;
+    const QRect now = window.frameGeometry();
+    const QRect screen = window.screen()->availableGeometry();
+    if (!screen.contains(now))
+        faults.insert(QString{"reaches beyond the screen %1 %2: %3"}.arg(describe(screen), event, describe(now)));
+    const bool at_side = now.left() == screen.left() || now.right() == screen.right();
+    const bool horizontally_kept = now.width() == before.width()
+                                       ? now.left() == before.left()
+                                       : std::abs(2 * now.center().x() - 2 * before.center().x()) <= 2 || at_side;
+    const bool vertically_kept = now.height() != before.height() || now.top() == before.top();
+    if (!horizontally_kept || !vertically_kept)
+        faults.insert(QString{"moved %1 from %2 to %3"}.arg(event, describe(before), describe(now)));
+    return faults;
+}
+
 /// The person at the screen, who looks over each window when done with it.
 class Inspector final : public standin::User {
 public:
@@ -235,6 +264,11 @@ public:
     {
         if (!looks_.isEmpty())
             make_folder(looks_);
+        // Once the window has appeared, as it is placed when it does.
+        on_window = [this](const Window& window) {
+            QMetaObject::invokeMethod(
+                this, [this, shown = QPointer{&window}] { watch(shown); }, Qt::QueuedConnection);
+        };
     }
 
     ~Inspector() override
@@ -254,6 +288,7 @@ private:
     /// A window is looked at as the user is done with it, filled; one that never waits for the user, as it goes.
     void leaving(Window& window) override
     {
+        check_place(window, "before the user left it");
         look_at(window);
         looked_at_.emplace_back(&window);
     }
@@ -276,8 +311,45 @@ private:
             standin::save_pages(window, stem);
     }
 
+    /// Notes where the window lies, and watches it at each press of its buttons: before the button's work, so that a
+    /// reply that has arrived since is told apart, and after it.
+    void watch(const QPointer<const Window>& window)
+    {
+        if (!window || !window->isVisible() || placed_.contains(window))
+            return;
+        placed_[window] = window->frameGeometry();
+        connect(window, &QObject::destroyed, this, [this, window = window.data()] { placed_.erase(window); });
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            const auto check = [this, window, button](const QString& event) {
+                if (window && window->isVisible())
+                    check_place(*window, event);
+            };
+            connect(button, &QAbstractButton::pressed, this,
+                    [check, before = "before " + describe(*button)] { check(before); });
+            // The options of a group are handled once the group has told of the click.
+            const QString after = "after " + describe(*button);
+            if (const QButtonGroup* group = button->group())
+                connect(group, &QButtonGroup::buttonClicked, this, [check, button, after](QAbstractButton* clicked) {
+                    if (clicked == button)
+                        check(after);
+                });
+            else
+                connect(button, &QAbstractButton::clicked, this, [check, after] { check(after); });
+        }
+    }
+
+    void check_place(const Window& window, const QString& event)
+    {
+        const auto placed = placed_.find(&window);
+        if (placed == placed_.end())
+            return;
+        inspected_[window.objectName()].merge(misplacements(window, placed->second, event));
+        placed->second = window.frameGeometry();
+    }
+
     QString looks_;
     std::map<QString, std::set<QString>> inspected_;
+    std::map<const QWidget*, QRect> placed_;
     std::vector<const Window*> looked_at_;
 };
 
@@ -368,7 +440,7 @@ constexpr auto consents = "(the consents of a customer)";
 const Reached windows[] = {
     // The host's entry procedures.
     {"frm_all_zur", {console}},
-    {"_insertupdatecar", {{"vytvor_frm_cdbcar", {vin, host_car}}}},
+    {"_insertupdatecar", {{"vytvor_frm_cdbcar", {vin, host_car}}}, {{"_insertupdatecar", pressing({"cmdSend"})}}},
     {"frm_zur_cust", {{"vytvor_frm_cdbcust", {zur_customer, host_customer}}}},
     {"frm_getconfigorcommissionset", {{"vytvor_frm_cdbgetconfig"}},
      {{"frm_getconfigorcommissionset", typing("txtInput", samples::configuration_id, "cmdGetConOrCSet")}}},
@@ -440,8 +512,10 @@ const Reached windows[] = {
      {},
      true},
     {"_deletebussinescase", {{"_after_delete_order", {sample::order}}}, {}, {}, true},
-    {"frm_ukazseznam", {{outage}, {"_after_edit_car", {host_car}}, {panel_click}}, {}, {"Dosud nezpracované"}},
-    {"frm_ukaz20", {{outage}, {"_after_edit_car", {host_car}}, {given_up}, {panel_click}}, {}, {"Nikdy neodeslané"}},
+    {"frm_ukazseznam", {{outage}, {"_after_edit_car", {host_car}}, {panel_click}},
+     {{"frm_ukazseznam", pressing({"cmdZpracuj"})}}, {"Dosud nezpracované"}},
+    {"frm_ukaz20", {{outage}, {"_after_edit_car", {host_car}}, {given_up}, {panel_click}},
+     {{"frm_ukaz20", pressing({"Option15", "Option1"})}}, {"Nikdy neodeslané"}},
 
     // The developers' launchers.
     {"frm_set_certifikat", {{"test_certifikat"}}},

@@ -72,9 +72,8 @@ void Window::show()
     if (!isVisible()) {
         ensurePolished();
         wanted_ = wanted_size();
-        resize(wanted_);
-        if (!testAttribute(Qt::WA_Moved))
-            move(screen()->availableGeometry().center() - rect().center());
+        resize(within_screen(wanted_));
+        appearing_ = true;
         // Without an owner, a window that a modal one opens would get no keys and clicks.
         const QWidget* owner = desktop_.active_window() ? desktop_.active_window() : desktop_.main_screen();
         create();
@@ -82,6 +81,22 @@ void Window::show()
     }
     QWidget::show();
     start_step_timer();
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || !std::exchange(appearing_, false))
+        return;
+    // The controls are laid out now: a grid's last column has taken the room left to it, and the grid asks for that
+    // room beside its scroll bar's. The window takes it before it is on the screen, not at the first handler.
+    wanted_ = wanted_size();
+    resize(within_screen(wanted_));
+    // Once placed, by us, by its code or by the user, a window that appears again keeps its place.
+    if (testAttribute(Qt::WA_Moved))
+        place(pos());
+    else
+        place({horizontally_centred(frameGeometry().width()), centred_top(height())});
 }
 
 void Window::show_modal()
@@ -135,6 +150,9 @@ void Window::handle(const Action& action)
 void Window::run(const Action& action)
 {
     const ScopedValue running{running_, true};
+    // The user may have moved or resized the window since it was last placed.
+    if (isVisible())
+        placed_ = {pos(), size()};
     action();
     if (isVisible()) {
         refresh();
@@ -160,24 +178,24 @@ QSize Window::wanted_size()
 
 void Window::grow()
 {
-    const QSize before = size();
     const QSize formerly_wanted = std::exchange(wanted_, wanted_size());
     QSize larger = size();
     if (wanted_.width() > formerly_wanted.width())
         larger.setWidth(std::max(width(), wanted_.width()));
     if (wanted_.height() > formerly_wanted.height())
         larger.setHeight(std::max(height(), wanted_.height()));
-    if (larger != before)
+    // Qt itself widens a window whose controls need more room than it has, from its left edge: that too is centred.
+    if (larger != placed_.size())
         resize_and_centre(larger);
 }
 
 void Window::fit_height()
 {
     refresh();
-    const int before = height();
     wanted_ = wanted_size();
-    if (wanted_.height() != before)
-        resize_and_centre({std::max(width(), wanted_.width()), wanted_.height()});
+    const QSize fitted{std::max(width(), wanted_.width()), wanted_.height()};
+    if (fitted != placed_.size())
+        resize_and_centre(fitted);
 }
 
 void Window::set_height(int height)
@@ -189,12 +207,42 @@ void Window::set_height(int height)
 
 void Window::resize_and_centre(QSize size)
 {
-    resize(size);
-    if (!isVisible())
-        return;
+    // Twice the horizontal centre where the window was placed, so that halving loses nothing.
+    const QRect from = pos() == placed_.topLeft() ? placed_ : QRect{pos(), this->size()};
+    const int centre = 2 * from.x() + from.width();
+    resize(within_screen(size));
+    if (isVisible())
+        place({(centre - width()) / 2, centred_top(height())});
+}
+
+QSize Window::within_screen(QSize size) const
+{
+    const QSize frame = frameGeometry().size() - this->size();
+    return size.boundedTo(screen()->availableGeometry().size() - frame);
+}
+
+int Window::horizontally_centred(int width) const
+{
+    const QRect usable = screen()->availableGeometry();
+    return usable.left() + (usable.width() - width) / 2;
+}
+
+int Window::centred_top(int height) const
+{
     const QRect usable = screen()->availableGeometry();
     const int title_bar = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    move(x(), usable.top() + std::max(0, (usable.height() - height()) / 2 - title_bar));
+    return usable.top() + std::max(0, (usable.height() - height) / 2 - title_bar);
+}
+
+void Window::place(QPoint top_left)
+{
+    const QRect usable = screen()->availableGeometry();
+    const QSize frame = frameGeometry().size();
+    // A window larger than the screen shows its top left corner, where its caption and first controls are.
+    const int left = std::max(usable.left(), std::min(top_left.x(), usable.x() + usable.width() - frame.width()));
+    const int top = std::max(usable.top(), std::min(top_left.y(), usable.y() + usable.height() - frame.height()));
+    move(left, top);
+    placed_ = {pos(), size()};
 }
 
 bool Window::waits_for_user() const

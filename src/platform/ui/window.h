@@ -12,6 +12,11 @@ namespace zur {
 /// The base of all our windows: centred, as large as its body asks for, without minimise and maximise buttons, and
 /// without a close box unless `allow_close` gives it one. A hidden window stays readable until it is destroyed.
 ///
+/// A window lies within the usable part of its screen. Unless its code has placed it, it appears centred: across, and
+/// with its top edge a title bar's height above the exact middle, by the same rule by which a window that changes
+/// height centres itself again, so that centring it anew at its height does not move it. It changes size only when its
+/// body asks for more room than before or its code asks for a height, and then keeps its horizontal centre.
+///
 /// It is refreshed before it appears and after each of its handlers and steps, so these only change values.
 class Window : public QWidget {
 public:
@@ -61,6 +66,7 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -74,7 +80,15 @@ private:
     void start_step_timer();
     QSize wanted_size();
     void grow();
+    /// Takes this size, keeps its horizontal centre and centres itself vertically.
     void resize_and_centre(QSize size);
+    /// As much of the size as the screen has room for.
+    QSize within_screen(QSize size) const;
+    /// Where the left edge of a window of this width lies when it is centred, and the top edge of one of this height.
+    int horizontally_centred(int width) const;
+    int centred_top(int height) const;
+    /// Moves the window's frame there, or as near as keeps it within the screen.
+    void place(QPoint top_left);
     QPushButton* button_for_enter() const;
 
     Desktop& desktop_;
@@ -84,6 +98,10 @@ private:
     std::optional<Error> step_error_;
     QEventLoop* modal_loop_ = nullptr;
     bool running_ = false;
+    /// Shown, and not yet placed.
+    bool appearing_ = false;
+    /// The top left corner of the frame and the size that the window was last given, by itself or by the user.
+    QRect placed_;
     /// What the body last asked for. The window grows only when that does, and so keeps a size that the user gave it.
     QSize wanted_;
 };

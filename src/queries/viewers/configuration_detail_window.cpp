@@ -98,7 +98,7 @@ frm_test_getconfigorcommissiondetail::frm_test_getconfigorcommissiondetail(Works
     set_body(Column{
         viewer_banner(workstation.host, "Konfigurace v ZUR"),
         Row{box("txtIDConfiguration", "ID konfigurace", IDConfiguration).width(20),
-            button("cmdSend", "Odeslat", [this] { send(); }).as_default(),
+            send_button("cmdSend", [this] { send(); }),
             button("cmdCarDescriptionSet", "Výbava vozidla", [this] { describe(); }), Stretch{}},
         cover.message_line(),
         Pages{

@@ -75,7 +75,7 @@ frm_getconfigorcommissionset::frm_getconfigorcommissionset(Workstation& workstat
         viewer_banner(workstation.host, "Konfigurace a komise"),
         Row{Group{{}, Row{LayoutItem{by_id_}, LayoutItem{by_name_}}}.named("optInput"), Stretch{}},
         Row{input.caption("Hledat"), label("Rok"), LayoutItem{spnRok_},
-            button("cmdGetConOrCSet", "Odeslat", [this] { search(); }).tip("Odeslat dotaz do ZUR").enabled_when([this] {
+            send_button("cmdGetConOrCSet", [this] { search(); }).tip("Odeslat dotaz do ZUR").enabled_when([this] {
                 return has_input();
             })},
         grdCars_.tall(),

@@ -105,7 +105,7 @@ frm_getprepaidservicebusinesscase::frm_getprepaidservicebusinesscase(Workstation
     set_body(Column{
         viewer_banner(workstation.host, "Předplacené služby"),
         Row{vin_box.caption("VIN"), length,
-            button("cmdOdeslat", "Odeslat", [this] { send(); }).tip("Odeslat dotaz do ZUR").enabled_when([this] {
+            send_button("cmdOdeslat", [this] { send(); }).tip("Odeslat dotaz do ZUR").enabled_when([this] {
                 return !asked_;
             }),
             button("cmdCarOrderInfoSet", "Servisní smlouvy", [this] { service_contracts(); }).visible_when([this] {

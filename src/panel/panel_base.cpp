@@ -268,11 +268,11 @@ bool PanelBase::write_record()
             throw *refusal_;
         const QString document = CZAK.trimmed();
         if (Sluzba == "IB3" || Sluzba == "DB3") {
-            neodeslat_IBC = neodeslat_IBC || zur_->count_if([&](const TableRow& row) {
+            neodeslat_IBC = neodeslat_IBC || zur_->count_if(unless_unreadable([&](const TableRow& row) {
                 const QString code = row["Sluzba"].trimmed();
                 return row["CZAK"].trimmed() == document && !row["isOK"].logical() && row["Poradi"].integer() < 20 &&
                        (code == "IB3" || code == "DB3");
-            }) > 0;
+            })) > 0;
         }
         Record row{{"DT_ADD", workstation.clock.now()},
                    {"UZ_ADD", workstation.gokh().uzi_ID},

@@ -3,6 +3,8 @@
 
 #include "tests/panel/panel_fixture.h"
 
+#include <QtEndian>
+
 namespace zur {
 namespace {
 
@@ -56,6 +58,16 @@ protected:
     }
 
     QString memo_path() const { return queue_path().chopped(3) + "FPT"; }
+
+    /// The value of a field in a record as a faulty copy leaves it: letters where the type allows none.
+    void damage_value(int recno, const QString& field) const
+    {
+        const QByteArray content = read_file(queue_path());
+        const qint64 records = qFromLittleEndian<quint16>(content.constData() + 8);
+        const qint64 size = qFromLittleEndian<quint16>(content.constData() + 10);
+        const qint64 place = qFromLittleEndian<quint32>(content.constData() + descriptor_of(field) + 12);
+        patch(queue_path(), records + (recno - 1) * size + place, "xx");
+    }
 
     /// The VINs of the location updates that reached ZUR.
     QStringList sent() const
@@ -151,6 +163,38 @@ TEST_F(DamagedQueue, SendsOnlyWhatItCanRecordAndTellsWhatItCannot)
                 << "failed with what the table layer raised";
         }
     }
+}
+
+TEST_F(DamagedQueue, ARowWhoseValuesCannotBeReadHoldsNoOtherBack)
+{
+    // An update of car 1 whose vehicle id cannot be read, a cancel of car 2 behind it, and an order case whose finish
+    // flag cannot be read.
+    queued("UCL", {{"V_ID", 1}, {"AddParam", location_payload(location(1), clock.today())}});
+    queued("CCL", {{"V_ID", 2}, {"AddParam", location_payload(location(2), clock.today())}});
+    queued("IB3", {{"CZAK", "Z2024/7"}});
+    damage_value(1, "V_ID");
+    damage_value(3, "isOK");
+    clock.advance(1h);
+    TestUser here;
+
+    tick_until_check();
+
+    QStringList cancelled;
+    for (const standin::Received& request : service.received("CancelUpdateCarLocation"))
+        cancelled << request.attribute("Zur:CancelUpdateCarLocationSet", "VIN");
+    EXPECT_THAT(cancelled, testing::ElementsAre(vin(2)));
+    EXPECT_TRUE(queue().row(2)["isOK"].logical());
+    ASSERT_EQ(here.boxes().size(), 1U);
+    EXPECT_THAT(here.boxes()[0].text.toStdString(), StartsWith(unwritten));
+    EXPECT_THAT(here.boxes()[0].text.toStdString(), HasSubstr("Záznam 1: "));
+    EXPECT_THAT(here.boxes()[0].text.toStdString(), HasSubstr("Záznam 3: "));
+
+    // The next event of that order is queued all the same.
+    panel_->_after_reset_param_all();
+    panel_->Sluzba = "DB3";
+    panel_->CZAK = "Z2024/7";
+    EXPECT_TRUE(panel_->write_record()) << testing::PrintToString(panel_->ErrInser);
+    EXPECT_EQ(queue().count(), 4);
 }
 
 } // namespace

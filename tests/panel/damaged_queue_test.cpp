@@ -165,6 +165,50 @@ TEST_F(DamagedQueue, SendsOnlyWhatItCanRecordAndTellsWhatItCannot)
     }
 }
 
+TEST_F(DamagedQueue, AQueueThatTheHostsInstallationMadeInItsOwnWayIsNotRefused)
+{
+    const auto made = [](const std::function<std::optional<Field>(Field)>& change) {
+        std::vector<Field> fields;
+        for (const Field& field : queue_layout.fields()) {
+            if (std::optional<Field> changed = change(field))
+                fields.push_back(*changed);
+        }
+        return Layout{fields};
+    };
+    const std::pair<const char*, Layout> cases[] = {
+        {"names in capitals", made([](Field field) -> std::optional<Field> {
+             field.name = field.name.toUpper();
+             return field;
+         })},
+        {"the message a long text, the numbers integers or of other widths",
+         made([](const Field& field) -> std::optional<Field> {
+             if (field.name == "ErrorMess")
+                 return memo(field.name);
+             if (field.type == FieldType::numeric)
+                 return field.name.startsWith("U") ? numeric(field.name, 12, 2) : integer(field.name);
+             return field;
+         })},
+        {"without the data folder",
+         made([](const Field& field) { return field.name == "cesta_dat" ? std::nullopt : std::optional{field}; })},
+    };
+    for (const auto& [name, layout] : cases) {
+        SCOPED_TRACE(name);
+        remove_file(queue_path());
+        create_table_file(queue_path(), layout);
+        service.clear_received();
+        TestUser here;
+
+        panel_->_after_change_location(location(3));
+
+        EXPECT_EQ(sent(), QStringList{vin(3)});
+        EXPECT_THAT(here.boxes(), testing::IsEmpty());
+        const TableRow row = queue().row(1);
+        EXPECT_TRUE(row["isOK"].logical());
+        EXPECT_EQ(row["Poradi"].integer(), 1);
+        EXPECT_EQ(row["Uz_OK"].integer(), 7);
+    }
+}
+
 TEST_F(DamagedQueue, ARowWhoseValuesCannotBeReadHoldsNoOtherBack)
 {
     // An update of car 1 whose vehicle id cannot be read, a cancel of car 2 behind it, and an order case whose finish

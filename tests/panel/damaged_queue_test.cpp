@@ -2,8 +2,7 @@
 // stand-in ZUR send only what the queue can record, and one damaged row holds back no other.
 
 #include "tests/panel/panel_fixture.h"
-
-#include <QtEndian>
+#include "tests/support/table_damage.h"
 
 namespace zur {
 namespace {
@@ -25,31 +24,13 @@ protected:
         return {.v_id = car, .VIN = vin(car), .carid = 7000 + car, .bidnew = 260, .countrynew = "CZE", .actionid = 1};
     }
 
-    /// Puts `bytes` into a file at `offset`, in place, as another program writes while the file is in use.
-    static void patch(const QString& path, qint64 offset, const QByteArray& bytes)
-    {
-        QFile file{path};
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(offset) && file.write(bytes) == bytes.size());
-    }
-
-    /// Where the descriptor of a field lies in the queue file.
-    qint64 descriptor_of(const QString& name) const
-    {
-        const QByteArray content = read_file(queue_path());
-        for (qint64 at = 32; content[at] != '\r'; at += 32) {
-            if (QString::fromLatin1(content.mid(at, 11).constData()).compare(name, Qt::CaseInsensitive) == 0)
-                return at;
-        }
-        throw Error{errors::no_such_field, "no descriptor of " + name};
-    }
-
     /// The field as a faulty copy leaves it: a byte of its name turned, or its type letter one that we do not know.
     void damage_name(const QString& field) const
     {
-        const qint64 at = descriptor_of(field);
+        const qint64 at = descriptor_of(queue_path(), field);
         patch(queue_path(), at, QByteArray(1, static_cast<char>(read_file(queue_path())[at] ^ 0x01)));
     }
-    void damage_type(const QString& field) const { patch(queue_path(), descriptor_of(field) + 11, "B"); }
+    void damage_type(const QString& field) const { patch(queue_path(), descriptor_of(queue_path(), field) + 11, "B"); }
 
     /// Another program's mark in the header: it keeps an index file beside the table.
     void mark_foreign_index() const
@@ -58,16 +39,6 @@ protected:
     }
 
     QString memo_path() const { return queue_path().chopped(3) + "FPT"; }
-
-    /// The value of a field in a record as a faulty copy leaves it: letters where the type allows none.
-    void damage_value(int recno, const QString& field) const
-    {
-        const QByteArray content = read_file(queue_path());
-        const qint64 records = qFromLittleEndian<quint16>(content.constData() + 8);
-        const qint64 size = qFromLittleEndian<quint16>(content.constData() + 10);
-        const qint64 place = qFromLittleEndian<quint32>(content.constData() + descriptor_of(field) + 12);
-        patch(queue_path(), records + (recno - 1) * size + place, "xx");
-    }
 
     /// The VINs of the location updates that reached ZUR.
     QStringList sent() const
@@ -216,8 +187,8 @@ TEST_F(DamagedQueue, ARowWhoseValuesCannotBeReadHoldsNoOtherBack)
     queued("UCL", {{"V_ID", 1}, {"AddParam", location_payload(location(1), clock.today())}});
     queued("CCL", {{"V_ID", 2}, {"AddParam", location_payload(location(2), clock.today())}});
     queued("IB3", {{"CZAK", "Z2024/7"}});
-    damage_value(1, "V_ID");
-    damage_value(3, "isOK");
+    damage_value(queue_path(), 1, "V_ID");
+    damage_value(queue_path(), 3, "isOK");
     clock.advance(1h);
     TestUser here;
 

@@ -138,12 +138,13 @@ QString opposite(const QString& code)
 }
 
 /// Whether an open row of the same case stands before the context's row in the queue. Rows after it are no reason:
-/// the runner keeps them waiting behind this one, and two rows must never wait for each other.
+/// the runner keeps them waiting behind this one, and two rows must never wait for each other. A row that cannot be
+/// read is none, and keeps the others from being counted no more than it holds this one back.
 bool earlier_row_open(const Table& queue, const CaseFlow& flow, const PanelBase& panel)
 {
     const QString document = panel.CZAK.trimmed();
     const QString other = opposite(flow.code);
-    return queue.count_if([&](const TableRow& row) {
+    return queue.count_if(unless_unreadable([&](const TableRow& row) {
         if (row.number() >= panel.Radek || row["isOK"].logical())
             return false;
         const QString code = row["Sluzba"].trimmed();
@@ -157,7 +158,7 @@ bool earlier_row_open(const Table& queue, const CaseFlow& flow, const PanelBase&
             return code == other && row["CZAK"].trimmed() == document;
         }
         return false;
-    }) > 0;
+    })) > 0;
 }
 
 /// Keeps the payload and the case's car and customer in the row, and asks the guard; false when the queue could not

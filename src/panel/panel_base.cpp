@@ -268,11 +268,11 @@ bool PanelBase::write_record()
             throw *refusal_;
         const QString document = CZAK.trimmed();
         if (Sluzba == "IB3" || Sluzba == "DB3") {
-            neodeslat_IBC = neodeslat_IBC || zur_->count_if([&](const TableRow& row) {
+            neodeslat_IBC = neodeslat_IBC || zur_->count_if(unless_unreadable([&](const TableRow& row) {
                 const QString code = row["Sluzba"].trimmed();
                 return row["CZAK"].trimmed() == document && !row["isOK"].logical() && row["Poradi"].integer() < 20 &&
                        (code == "IB3" || code == "DB3");
-            }) > 0;
+            })) > 0;
         }
         Record row{{"DT_ADD", workstation.clock.now()},
                    {"UZ_ADD", workstation.gokh().uzi_ID},
@@ -517,18 +517,26 @@ void PanelBase::take_queue_row(const TableRow& row)
 
 std::optional<PanelBase::Claim> PanelBase::claim_row()
 {
+    std::optional<Table> opened;
+    std::optional<RowLock> lock;
+    // A queue that cannot be opened or locked here cannot take the outcome either.
+    if (std::optional<Error> error = guarded([&] {
+            opened = open_table(queue_path(), {.sharing = Sharing::shared});
+            refusal_ = recording_refusal(*opened);
+            if (!refusal_)
+                lock = opened->try_lock_row(Radek);
+        }))
+        refusal_ = std::move(error);
+    // Nothing is sent whose outcome the row could not take.
+    if (refusal_) {
+        unrecorded_ = refusal_;
+        return std::nullopt;
+    }
+    if (!lock)
+        return std::nullopt; // another workstation is sending it
     std::optional<Claim> claim;
     guarded([&] {
-        const Table table = open_table(queue_path(), {.sharing = Sharing::shared});
-        // Nothing is sent whose outcome the row could not take.
-        refusal_ = recording_refusal(table);
-        if (refusal_) {
-            unrecorded_ = refusal_;
-            return;
-        }
-        std::optional<RowLock> lock = table.try_lock_row(Radek);
-        if (!lock)
-            return; // another workstation is sending it
+        const Table& table = *opened;
         std::optional<TableRow> read;
         if (std::optional<Error> error = guarded([&] {
                 read = table.row(Radek);

@@ -243,7 +243,8 @@ public:
     /// finished one is marked so in the snapshot `c_ZUR` too). A code without a send method, an error raised inside
     /// one, and a row that cannot be read count as a failed attempt. False when the row was passed over.
     ///
-    /// Nothing is sent from a queue that could not record the outcome (`recording_refusal`). That refusal, and an
+    /// Nothing is sent from a queue that could not record the outcome (`recording_refusal`), nor from one that cannot
+    /// be opened or locked at that moment. That refusal, and an
     /// outcome that could not be written into the row, go with the row's number to `untold` when it is given, and are
     /// otherwise told at once in the write-failure message (`errmsg`).
     bool send_row(const ServiceCode& code, QStringList* untold = nullptr);
@@ -300,7 +301,7 @@ private:
     /// The current row of `c_ZUR` when it is the context's row.
     std::optional<Table> snapshot_of_context() const;
     /// Takes the lock of the context's row and refreshes the context from the row; nothing when it is to be passed
-    /// over.
+    /// over, or when the queue cannot be opened here or refuses to record (`refusal`, and `unrecorded_` says why).
     std::optional<Claim> claim_row();
     /// Runs a query of the shared set, and takes its result pair and its tables.
     template <typename Query>

@@ -96,6 +96,15 @@ std::optional<Error> recording_refusal(const Table& queue)
     return std::nullopt;
 }
 
+RowTest unless_unreadable(RowTest test)
+{
+    return [test = std::move(test)](const TableRow& row) {
+        bool passed = false;
+        guarded([&] { passed = test(row); });
+        return passed;
+    };
+}
+
 Error of_queue_row(int recno, const Error& error)
 {
     return recno == 0 ? error : Error{error.number, "Záznam " + QString::number(recno) + ": " + error.message};
@@ -173,20 +182,14 @@ bool earlier_location_open(const Table& queue, int Radek, qint64 V_ID, const QSt
         const std::optional<Record> document = read_row_document(payload);
         return document ? (*document)["vin"].text().trimmed() : QString{};
     };
-    // A payload that cannot be read names no car, and holds no cancel back.
-    const auto vin_of_row = [&vin_of](const TableRow& row) {
-        QString vin;
-        guarded([&] { vin = vin_of(row["AddParam"].text()); });
-        return vin;
-    };
     const QString vin = V_ID == 0 ? vin_of(AddParam) : QString{};
     return queue
-        .find_if([&](const TableRow& row) {
+        .find_if(unless_unreadable([&](const TableRow& row) {
             if (row.number() >= Radek || row["Sluzba"].trimmed() != u"UCL" || row["isOK"].logical())
                 return false;
             return V_ID != 0 ? row["V_ID"].integer() == V_ID
-                             : row["V_ID"].integer() == 0 && !vin.isEmpty() && vin_of_row(row) == vin;
-        })
+                             : row["V_ID"].integer() == 0 && !vin.isEmpty() && vin_of(row["AddParam"].text()) == vin;
+        }))
         .has_value();
 }
 

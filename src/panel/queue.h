@@ -31,6 +31,9 @@ bool can_hold(FieldType present, FieldType wanted);
 /// may be missing. Nothing when the rows can be recorded; never raises.
 std::optional<Error> recording_refusal(const Table& queue);
 
+/// `test`, made false for a row that raises while it is judged: one damaged row of the queue holds no other back.
+RowTest unless_unreadable(RowTest test);
+
 /// `error` as the user is told it of queue row `recno`, which it names; 0 names none.
 Error of_queue_row(int recno, const Error& error);
 
@@ -96,7 +99,8 @@ bool earlier_case_open(const Table& snapshot, int kind, const CaseKeys& keys, Gu
 
 /// Whether `queue`, the queue table itself, holds an open location update ("UCL") of the same car before the cancel in
 /// row `Radek`, so that the cancel must wait: sent first, it would reach ZUR before the move that it withdraws. The
-/// car is the same when the rows' non-zero `V_ID` is, or, for a vehicle id of 0, the VIN of their payloads.
+/// car is the same when the rows' non-zero `V_ID` is, or, for a vehicle id of 0, the VIN of their payloads. An update
+/// that cannot be read holds no cancel back.
 bool earlier_location_open(const Table& queue, int Radek, qint64 V_ID, const QString& AddParam);
 
 /// The run-time stamp CDBtime.log holds the time of the last run as YYYYMMDDhhmmss: a run may start when `now`,

@@ -3,6 +3,7 @@
 #include "panel/host_panel.h"
 #include "platform/tables/row_document.h"
 #include "tests/businesscase/sample_fixture.h"
+#include "tests/support/table_damage.h"
 
 namespace zur {
 namespace {
@@ -178,6 +179,16 @@ TEST_F(BusinessCases, AnOpenEarlierRowOfTheCaseHoldsTheNextBackAndNeverTheRevers
     queue().update(2, {{"isOK", true}, {"Poradi", 20}});
     panel->_after_close_order("Z1");
     EXPECT_TRUE(queue().row(3)["isOK"].logical());
+}
+
+TEST_F(BusinessCases, ARowThatCannotBeReadLetsNoRowOfACaseOvertakeAnEarlierOne)
+{
+    queued("UCL", ""); // its finish flag cannot be read
+    queued("I23", "Z1");
+    damage_value(queue().path(), 1, "isOK");
+    panel->_after_delete_order("Z1");
+    EXPECT_THAT(user.box_texts(), ElementsAre("DBC nebude odesláno"));
+    EXPECT_TRUE(orders.empty()) << "the deletion must not overtake the sale";
 }
 
 TEST_F(BusinessCases, ACounterSaleWaitsOnlyBehindAnEarlierRowOfTheOppositeCode)

@@ -2,6 +2,7 @@
 // stand-in ZUR send only what the queue can record, and one damaged row holds back no other.
 
 #include "tests/panel/panel_fixture.h"
+#include "tests/support/table_damage.h"
 
 namespace zur {
 namespace {
@@ -23,31 +24,13 @@ protected:
         return {.v_id = car, .VIN = vin(car), .carid = 7000 + car, .bidnew = 260, .countrynew = "CZE", .actionid = 1};
     }
 
-    /// Puts `bytes` into a file at `offset`, in place, as another program writes while the file is in use.
-    static void patch(const QString& path, qint64 offset, const QByteArray& bytes)
-    {
-        QFile file{path};
-        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(offset) && file.write(bytes) == bytes.size());
-    }
-
-    /// Where the descriptor of a field lies in the queue file.
-    qint64 descriptor_of(const QString& name) const
-    {
-        const QByteArray content = read_file(queue_path());
-        for (qint64 at = 32; content[at] != '\r'; at += 32) {
-            if (QString::fromLatin1(content.mid(at, 11).constData()).compare(name, Qt::CaseInsensitive) == 0)
-                return at;
-        }
-        throw Error{errors::no_such_field, "no descriptor of " + name};
-    }
-
     /// The field as a faulty copy leaves it: a byte of its name turned, or its type letter one that we do not know.
     void damage_name(const QString& field) const
     {
-        const qint64 at = descriptor_of(field);
+        const qint64 at = descriptor_of(queue_path(), field);
         patch(queue_path(), at, QByteArray(1, static_cast<char>(read_file(queue_path())[at] ^ 0x01)));
     }
-    void damage_type(const QString& field) const { patch(queue_path(), descriptor_of(field) + 11, "B"); }
+    void damage_type(const QString& field) const { patch(queue_path(), descriptor_of(queue_path(), field) + 11, "B"); }
 
     /// Another program's mark in the header: it keeps an index file beside the table.
     void mark_foreign_index() const
@@ -151,6 +134,82 @@ TEST_F(DamagedQueue, SendsOnlyWhatItCanRecordAndTellsWhatItCannot)
                 << "failed with what the table layer raised";
         }
     }
+}
+
+TEST_F(DamagedQueue, AQueueThatTheHostsInstallationMadeInItsOwnWayIsNotRefused)
+{
+    const auto made = [](const std::function<std::optional<Field>(Field)>& change) {
+        std::vector<Field> fields;
+        for (const Field& field : queue_layout.fields()) {
+            if (std::optional<Field> changed = change(field))
+                fields.push_back(*changed);
+        }
+        return Layout{fields};
+    };
+    const std::pair<const char*, Layout> cases[] = {
+        {"names in capitals", made([](Field field) -> std::optional<Field> {
+             field.name = field.name.toUpper();
+             return field;
+         })},
+        {"the message a long text, the numbers integers or of other widths",
+         made([](const Field& field) -> std::optional<Field> {
+             if (field.name == "ErrorMess")
+                 return memo(field.name);
+             if (field.type == FieldType::numeric)
+                 return field.name.startsWith("U") ? numeric(field.name, 12, 2) : integer(field.name);
+             return field;
+         })},
+        {"without the data folder",
+         made([](const Field& field) { return field.name == "cesta_dat" ? std::nullopt : std::optional{field}; })},
+    };
+    for (const auto& [name, layout] : cases) {
+        SCOPED_TRACE(name);
+        remove_file(queue_path());
+        create_table_file(queue_path(), layout);
+        service.clear_received();
+        TestUser here;
+
+        panel_->_after_change_location(location(3));
+
+        EXPECT_EQ(sent(), QStringList{vin(3)});
+        EXPECT_THAT(here.boxes(), testing::IsEmpty());
+        const TableRow row = queue().row(1);
+        EXPECT_TRUE(row["isOK"].logical());
+        EXPECT_EQ(row["Poradi"].integer(), 1);
+        EXPECT_EQ(row["Uz_OK"].integer(), 7);
+    }
+}
+
+TEST_F(DamagedQueue, ARowWhoseValuesCannotBeReadHoldsNoOtherBack)
+{
+    // An update of car 1 whose vehicle id cannot be read, a cancel of car 2 behind it, and an order case whose finish
+    // flag cannot be read.
+    queued("UCL", {{"V_ID", 1}, {"AddParam", location_payload(location(1), clock.today())}});
+    queued("CCL", {{"V_ID", 2}, {"AddParam", location_payload(location(2), clock.today())}});
+    queued("IB3", {{"CZAK", "Z2024/7"}});
+    damage_value(queue_path(), 1, "V_ID");
+    damage_value(queue_path(), 3, "isOK");
+    clock.advance(1h);
+    TestUser here;
+
+    tick_until_check();
+
+    QStringList cancelled;
+    for (const standin::Received& request : service.received("CancelUpdateCarLocation"))
+        cancelled << request.attribute("Zur:CancelUpdateCarLocationSet", "VIN");
+    EXPECT_THAT(cancelled, testing::ElementsAre(vin(2)));
+    EXPECT_TRUE(queue().row(2)["isOK"].logical());
+    ASSERT_EQ(here.boxes().size(), 1U);
+    EXPECT_THAT(here.boxes()[0].text.toStdString(), StartsWith(unwritten));
+    EXPECT_THAT(here.boxes()[0].text.toStdString(), HasSubstr("Záznam 1: "));
+    EXPECT_THAT(here.boxes()[0].text.toStdString(), HasSubstr("Záznam 3: "));
+
+    // The next event of that order is queued all the same.
+    panel_->_after_reset_param_all();
+    panel_->Sluzba = "DB3";
+    panel_->CZAK = "Z2024/7";
+    EXPECT_TRUE(panel_->write_record()) << testing::PrintToString(panel_->ErrInser);
+    EXPECT_EQ(queue().count(), 4);
 }
 
 } // namespace

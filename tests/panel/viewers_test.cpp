@@ -215,6 +215,35 @@ TEST_F(Viewers, TheNeverSentListFiltersByCode)
     EXPECT_EQ(tip, "IBC2 0 - SALON  Sluzba = 'I20'");
 }
 
+TEST_F(Viewers, NothingIsSentByHandFromAQueueThatIsGoneOrDamagedMeanwhile)
+{
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"gone", [&] { remove_file(queue_path()); }},
+        {"damaged", [&] { write_file(queue_path(), "not a table"); }},
+    };
+    for (const auto& [name, damage] : cases) {
+        SCOPED_TRACE(name);
+        create_table_file(queue_path(), queue_layout);
+        queued("IUV", {{"V_ID", 8}});
+        bool sent = false;
+        send_with("IUV", [&](PanelBase&) { sent = true; });
+        const std::size_t before = user.boxes().size();
+        user.on("frm_ukazseznam", [&](Window& window) {
+            damage();
+            QTest::mouseClick(send_button(window), Qt::LeftButton);
+        });
+        user.choose("Dosud nezpracované");
+
+        panel_->Click();
+
+        EXPECT_FALSE(sent);
+        ASSERT_EQ(user.boxes().size(), before + 1);
+        const QStringList told = user.boxes().back().text.split('\n');
+        EXPECT_EQ(told[0], "Požadavek na odeslání do ZUR se nepodařilo zapsat");
+        EXPECT_TRUE(told.size() == 2 && told[1].contains(queue_path())) << "with the reason";
+    }
+}
+
 TEST_F(Viewers, NothingOpensWithoutTheQueue)
 {
     remove_file(queue_path());

@@ -125,7 +125,6 @@ frm_free_getcustomerset::frm_free_getcustomerset(Workstation& workstation, Ident
             .visible_when([this] { return shown_.shows("x_GetCustomerSet"); }),
         Row{cmdInfo, cmdCars, Stretch{}, cmdPrevzit, exit_button("cmdKonec")},
     });
-    Height = height(); // NOLINT(cppcoreguidelines-prefer-member-initializer): the height of the layout just built
 }
 
 void frm_free_getcustomerset::search()
@@ -158,7 +157,7 @@ void frm_free_getcustomerset::search()
     // Back to the height of the search part, once the reply has decided whether a result part stands: before it, the
     // earlier result part would hold the window open.
     refresh();
-    set_height(Height);
+    cover.back_to_height();
     if (!shown_.shows("x_GetCustomerSet"))
         return;
     searched_ = true;

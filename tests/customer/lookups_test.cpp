@@ -61,6 +61,7 @@ TEST_F(CustomerLookUps, TheSearchOffersOnlyTheCustomersOfItsOwnReply)
     const auto search = frm_free_getcustomerset::create(workstation, {{}, "Řezníčková", {}, {}, {}}, true);
     ASSERT_TRUE(search);
     user.on("frm_free_getcustomerset", [&](Window& shown) {
+        const int search_part = shown.height();
         search->Amatch = true;
         click(shown, "cmdSend");
         EXPECT_EQ(searched("LastName"), "REZNICKOVA");
@@ -68,13 +69,13 @@ TEST_F(CustomerLookUps, TheSearchOffersOnlyTheCustomersOfItsOwnReply)
         EXPECT_TRUE(shows(shown, "cmdPrevzit"));
         EXPECT_EQ(search->CustId, samples::person.id);
         EXPECT_EQ(find<QTableView>(shown, "grdAlig").model()->rowCount(), 2);
-        EXPECT_GT(shown.height(), search->Height);
+        EXPECT_GT(shown.height(), search_part);
 
         // Nobody of that name: the earlier customer is not offered again, and the window is as high as at first.
         search->Jmeno = "Zdeňka";
         click(shown, "cmdSend");
         EXPECT_FALSE(shows(shown, "cntResult"));
-        EXPECT_EQ(shown.height(), search->Height);
+        EXPECT_EQ(shown.height(), search_part);
         EXPECT_EQ(search->CustId, 0);
         EXPECT_FALSE(find(shown, "cmdPrevzit").isEnabled());
         shown.way_out()->click();

@@ -95,7 +95,7 @@ void ConfigurationSearchWindow::search_by_name(const std::optional<Configuration
 
 void ConfigurationSearchWindow::search(const ConfigurationCriteria& criteria, bool by_name)
 {
-    Asking asking;
+    Asking asking{._odesilat = reports_this_attempt(workstation())};
     if (variant == ConfigurationVariant::component_library) {
         // In test mode the search asks production ZUR, and the host is back in test mode afterwards.
         asking.production = production(workstation().settings, by_name);

@@ -125,7 +125,6 @@ frm_free_getcustomerset::frm_free_getcustomerset(Workstation& workstation, Ident
             .visible_when([this] { return shown_.shows("x_GetCustomerSet"); }),
         Row{cmdInfo, cmdCars, Stretch{}, cmdPrevzit, exit_button("cmdKonec")},
     });
-    Height = height(); // NOLINT(cppcoreguidelines-prefer-member-initializer): the height of the layout just built
 }
 
 void frm_free_getcustomerset::search()
@@ -144,21 +143,23 @@ void frm_free_getcustomerset::search()
                                                                      .City = Mesto,
                                                                      .Street = Ulice,
                                                                      .simple = Jednoduche});
+    const QStringList results{"x_GetCustomerSet", "x_CustomerAgreement"};
     if (!criteria) {
         cover.show_result({}, "Nepovolená kombinace parametrů");
-        return;
+        shown_.take({}, tables(), results);
+    } else {
+        cover.show_result({}, {});
+        const Answer answer =
+            query(customer_set(context(), *criteria, {.PartKey = PartKey, .CSens = Csens, .AMatch = Amatch}));
+        // Only the customers of this search are offered: one that finds nobody shows nothing. A search that the
+        // transport refused has sent nothing, and the result that stood is shown again.
+        if (answer.asked)
+            shown_.take(answer, tables(), results);
     }
-    cover.show_result({}, {});
-    const Answer answer =
-        query(customer_set(context(), *criteria, {.PartKey = PartKey, .CSens = Csens, .AMatch = Amatch}));
-    if (!answer.asked)
-        return;
-    // Only the customers of this search are offered: one that finds nobody shows nothing.
-    shown_.take(answer, tables(), {"x_GetCustomerSet", "x_CustomerAgreement"});
-    // Back to the height of the search part, once the reply has decided whether a result part stands: before it, the
+    // Back to the height of the search part, once it is decided whether a result part stands: before that, the
     // earlier result part would hold the window open.
     refresh();
-    set_height(Height);
+    cover.back_to_height();
     if (!shown_.shows("x_GetCustomerSet"))
         return;
     searched_ = true;
@@ -199,6 +200,9 @@ void frm_free_getcustomerset::bind_result()
     cmdInfo->setEnabled(true);
     cmdCars->setEnabled(true);
     row_changed();
+    // Back from `_Height` to the height that the result part asks for: by itself the window grows only when that
+    // differs from what the search before asked for.
+    fit_height();
     Grid1->setFocus();
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // `frm_free_getcustomerset`: searches ZUR customers by IČO, by surname, or by name and address, lists them with their
-// consents and opens the detail and the cars of the chosen one. In take-over mode "Převzít" hands the chosen customer
-// back to the caller:
+// consents and opens the detail and the cars of the chosen one. Every search returns the window to `_Height`, which is
+// the cover's `Height`: the height with which the window first appeared, that of the search part alone. In take-over
+// mode "Převzít" hands the chosen customer back to the caller:
 //
 //     if (auto search = frm_free_getcustomerset::create(workstation, presets, true)) {
 //         search->show_modal();
@@ -60,8 +61,6 @@ public:
     int Prevzit = 0;
     /// The ZUR customer of the current result row; what a take-over caller reads.
     qint64 CustId = 0;
-    /// `_Height`: the height to which every search returns the window.
-    int Height = 0;
 
     /// "Odeslat dotaz".
     void search();

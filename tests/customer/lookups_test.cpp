@@ -61,6 +61,7 @@ TEST_F(CustomerLookUps, TheSearchOffersOnlyTheCustomersOfItsOwnReply)
     const auto search = frm_free_getcustomerset::create(workstation, {{}, "Řezníčková", {}, {}, {}}, true);
     ASSERT_TRUE(search);
     user.on("frm_free_getcustomerset", [&](Window& shown) {
+        const int search_part = shown.height();
         search->Amatch = true;
         click(shown, "cmdSend");
         EXPECT_EQ(searched("LastName"), "REZNICKOVA");
@@ -68,19 +69,54 @@ TEST_F(CustomerLookUps, TheSearchOffersOnlyTheCustomersOfItsOwnReply)
         EXPECT_TRUE(shows(shown, "cmdPrevzit"));
         EXPECT_EQ(search->CustId, samples::person.id);
         EXPECT_EQ(find<QTableView>(shown, "grdAlig").model()->rowCount(), 2);
-        EXPECT_GT(shown.height(), search->Height);
+        EXPECT_GT(shown.height(), search_part);
 
         // Nobody of that name: the earlier customer is not offered again, and the window is as high as at first.
         search->Jmeno = "Zdeňka";
         click(shown, "cmdSend");
         EXPECT_FALSE(shows(shown, "cntResult"));
-        EXPECT_EQ(shown.height(), search->Height);
+        EXPECT_EQ(shown.height(), search_part);
         EXPECT_EQ(search->CustId, 0);
         EXPECT_FALSE(find(shown, "cmdPrevzit").isEnabled());
         shown.way_out()->click();
     });
     search->show_modal();
     EXPECT_FALSE(search->taken_over());
+    EXPECT_THAT(user.unmet(), IsEmpty());
+}
+
+TEST_F(CustomerLookUps, ASearchThatSendsNothingShowsTheEarlierResultOnlyWhenItHadSomethingToSearchFor)
+{
+    const auto search = frm_free_getcustomerset::create(workstation, {{}, {}, {}, {}, samples::person.city}, false);
+    user.on("frm_free_getcustomerset", [&](Window& shown) {
+        const int search_part = shown.height();
+        click(shown, "cmdSend");
+        ASSERT_TRUE(shows(shown, "cntResult"));
+        const int with_result = shown.height();
+
+        // The transport refuses: nothing goes out, and the result that stood is shown again, to be used.
+        panel.NEFUNGUJE = true;
+        click(shown, "cmdSend");
+        EXPECT_EQ(service.operations().size(), 1u);
+        EXPECT_TRUE(shows(shown, "cntResult"));
+        EXPECT_EQ(shown.height(), with_result);
+        EXPECT_EQ(search->CustId, samples::person.id);
+        for (const char* name : {"cmdInfo", "cmdCars"})
+            EXPECT_TRUE(find(shown, name).isEnabled()) << name;
+
+        // Nothing left to search for: the result part goes with the height it took.
+        panel.NEFUNGUJE = false;
+        search->Mesto.clear();
+        click(shown, "cmdSend");
+        EXPECT_EQ(text_of(shown, "lblMessage"), "Nepovolená kombinace parametrů");
+        EXPECT_EQ(service.operations().size(), 1u);
+        EXPECT_FALSE(shows(shown, "cntResult"));
+        EXPECT_EQ(shown.height(), search_part);
+        for (const char* name : {"cmdInfo", "cmdCars"})
+            EXPECT_FALSE(find(shown, name).isEnabled()) << name;
+        shown.way_out()->click();
+    });
+    search->show_modal();
     EXPECT_THAT(user.unmet(), IsEmpty());
 }
 

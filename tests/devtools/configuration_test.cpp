@@ -114,6 +114,21 @@ TEST_F(ConfigurationVariantTest, SearchesByIdByNameAndByCriteriaAndKeepTheRowsOf
     EXPECT_FALSE(host.tables.is_open("x_GetConfigCommissSet"));
 }
 
+TEST_F(ConfigurationVariantTest, AFailedSearchGoesToTheWebServiceLogAtTheEdgesOfTheRetries)
+{
+    for (const auto& [Poradi, logged] : {std::pair{0, true}, std::pair{20, true}, std::pair{3, false}}) {
+        SCOPED_TRACE(Poradi);
+        host.log.records.clear();
+        panel.Poradi = Poradi;
+        service.script(standin::Response::empty());
+        auto window = mek_test::frm_getconfigorcommissionset::create(workstation);
+        ASSERT_TRUE(window);
+        window->search_by_id();
+        EXPECT_EQ(label_of(*window, "lblVal"), "-99");
+        EXPECT_EQ(host.log.records.size(), logged ? 1u : 0u);
+    }
+}
+
 TEST_F(ConfigurationVariantTest, TheTestLibrarysSearchNeedsTheHostPanel)
 {
     workstation.goZUR = nullptr;

@@ -222,6 +222,16 @@ TEST_F(ConfigurationDetailTest, ShowsTheDetailOfThisCallAndOpensTheDescriptionOf
         EXPECT_TRUE(user.windows().contains("frm_getcardescriptionset"));
         EXPECT_FALSE(window->cover.covered());
 
+        // The transport refuses: nothing goes out, and the pages keep the detail that stood.
+        const size_t asked = service.received().size();
+        panel.NEFUNGUJE = true;
+        click(shown_window, "cmdSend");
+        panel.NEFUNGUJE = false;
+        EXPECT_EQ(service.received().size(), asked);
+        EXPECT_EQ(text_of(shown_window, "txtIDC"), samples::configuration_id);
+        EXPECT_EQ(lines(shown_window, "grdPaket"), 3);
+        EXPECT_EQ(window->packet_total, Decimal::parse(u"40247.93"));
+
         // A configuration that ZUR does not know empties the pages.
         window->IDConfiguration = "K000";
         click(shown_window, "cmdSend");

@@ -127,7 +127,9 @@ void frm_test_getconfigorcommissiondetail::send()
 {
     const Answer answer = query(
         configuration_detail(context(), upper(trim(IDConfiguration)), {.encoding = Encoding::windows_1250}), asking());
-    shown_.take(answer, tables(), detail_tables);
+    // A detail that the transport refused has sent nothing, and the pages show again the one that stood.
+    if (answer.asked)
+        shown_.take(answer, tables(), detail_tables);
     packet_total = {};
     for (const QString& alias : detail_tables) {
         if (const auto table = shown_.source(alias).table())

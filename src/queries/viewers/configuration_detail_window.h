@@ -14,7 +14,8 @@ public:
     /// What the user typed.
     QString IDConfiguration;
 
-    /// "Odeslat": GetConfigOrCommissionDetail, shown on the pages.
+    /// "Odeslat": GetConfigOrCommissionDetail, shown on the pages. A reply without a configuration empties them; a
+    /// request that the transport refused leaves them as they were.
     void send();
     /// "Výbava vozidla": GetCarDescriptionSet, shown in the description viewer.
     void describe();

@@ -207,7 +207,7 @@ void frmkomunik016::show()
 {
     Window::show();
     if (host_window_)
-        move(x(), host_window_->frameGeometry().top());
+        place({x(), host_window_->frameGeometry().top()});
     repaint_now();
 }
 
@@ -365,6 +365,8 @@ void frmkomunik016::report_failure()
         error_caption_->show();
         error_box_->show();
         setFixedHeight(error_height);
+        // Grown downwards from the host window's top edge, it is raised as far as the screen's bottom edge needs.
+        place(pos());
         repaint_now();
         desktop().pause_until_input(_tichy_rezim ? 100ms : 20s);
     }

@@ -294,6 +294,8 @@ private:
     }
     void window_left(Window& window) override
     {
+        // A window that the user does not attend to, as the transport's, changes by itself.
+        check_place(window, "before it was hidden");
         if (std::ranges::find(looked_at_, &window) == looked_at_.end())
             look_at(window);
         std::erase(looked_at_, &window);

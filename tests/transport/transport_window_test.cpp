@@ -3,8 +3,10 @@
 #include "transport/archive.h"
 #include "transport/transport_window.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScreen>
 
 namespace zur {
 namespace {
@@ -262,6 +264,34 @@ TEST_F(TransportWindow, TheErrorIsShownAsLongAsTheCallerWants)
         EXPECT_EQ(clock.waits(), waits);
         EXPECT_EQ(window->height(), height);
         EXPECT_EQ(window->findChild<QPlainTextEdit*>("edtErr")->isVisibleTo(window.get()), ukazerr);
+    }
+}
+
+TEST_F(TransportWindow, StandsAtTheTopOfTheHostsWindowAndShowsItsErrorWithinTheScreen)
+{
+    Window host_window{desktop, "frm_hostitel", "Zakázka"};
+    host_window.set_body(Column{label("lblZakazka", "Zakázka 240117"), host_window.exit_button()});
+    host_window.show();
+    const QRect usable = host_window.screen()->availableGeometry();
+    service.stop();
+    const Request dealers = request(operations::GetDealers);
+    // The user has left the host's window high on the screen, or low.
+    for (const int host_top : {usable.top() + 40, usable.bottom() - 120}) {
+        SCOPED_TRACE(host_top);
+        host_window.move(host_window.x(), host_top);
+        QApplication::setActiveWindow(&host_window);
+        const auto window = shown_window();
+        const QRect running = window->frameGeometry();
+        EXPECT_EQ(running.top(), host_top);
+        EXPECT_NEAR(running.center().x(), usable.center().x(), 1);
+
+        EXPECT_EQ(window->DO(dealers.operation, dealers.text), -1);
+
+        const QRect failed = window->frameGeometry();
+        EXPECT_EQ(window->height(), 300);
+        EXPECT_TRUE(usable.contains(failed)) << failed.top() << " " << failed.bottom();
+        EXPECT_EQ(failed.left(), running.left());
+        EXPECT_EQ(failed.top(), std::min(host_top, usable.bottom() + 1 - failed.height()));
     }
 }
 

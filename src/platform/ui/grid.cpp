@@ -366,14 +366,17 @@ public:
         fitted_ = true;
         const std::vector<GridColumn>& columns = model_.columns();
         bool any_wraps = false;
+        fitted_widths_.assign(columns.size(), 0);
         for (int at = 0; at < std::ssize(columns); ++at) {
             const GridColumn& column = columns[at];
             any_wraps |= column.wraps;
             horizontalHeader()->setSectionResizeMode(at, column.wraps ? QHeaderView::Stretch : QHeaderView::Fixed);
             if (column.characters > 0)
-                setColumnWidth(at, characters_wide(column.characters));
+                fitted_widths_[at] = characters_wide(column.characters);
             else if (!column.wraps)
-                setColumnWidth(at, std::max(sizeHintForColumn(at), horizontalHeader()->sectionSizeHint(at)) + 4);
+                fitted_widths_[at] = std::max(sizeHintForColumn(at), horizontalHeader()->sectionSizeHint(at)) + 4;
+            if (fitted_widths_[at] > 0)
+                setColumnWidth(at, fitted_widths_[at]);
         }
         horizontalHeader()->setStretchLastSection(!any_wraps);
         updateGeometry();
@@ -395,7 +398,9 @@ public:
             if (columns[at].wraps)
                 width += characters_wide(columns[at].characters > 0 ? columns[at].characters : wrapped_characters);
             else
-                width += columnWidth(at);
+                // Not the width of a last column that has taken the room left to it: the grid would ask for that room
+                // and its scroll bar's, and its window would widen by a scroll bar at every reading.
+                width += at < std::ssize(fitted_widths_) ? fitted_widths_[at] : columnWidth(at);
         }
         return QSize{width, height_for(rows_asked_)}.boundedTo(largest_window - QSize{40, 120});
     }
@@ -420,6 +425,8 @@ private:
 
     bool settling_ = false;
     bool fitted_ = false;
+    /// The width that each column was given for its content, before a last column takes the room left to it.
+    std::vector<int> fitted_widths_;
 };
 
 GridView& view_of(const Grid& grid)

@@ -88,8 +88,8 @@ void Window::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (event->spontaneous() || !std::exchange(appearing_, false))
         return;
-    // The controls are laid out now: a grid's last column has taken the room left to it, and the grid asks for that
-    // room beside its scroll bar's. The window takes it before it is on the screen, not at the first handler.
+    // The controls are laid out now, at the window's size, and a control whose height follows its width asks for what
+    // it needs at that width. The window takes it before it is on the screen, not at the first handler.
     wanted_ = wanted_size();
     resize(within_screen(wanted_));
     // Once placed, by us, by its code or by the user, a window that appears again keeps its place.

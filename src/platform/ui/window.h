@@ -63,6 +63,8 @@ public:
 protected:
     /// What the exit button and the close box do.
     virtual void leave() { hide(); }
+    /// Moves the window's frame there, or as near as keeps it within the screen.
+    void place(QPoint top_left);
 
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -87,8 +89,6 @@ private:
     /// Where the left edge of a window of this width lies when it is centred, and the top edge of one of this height.
     int horizontally_centred(int width) const;
     int centred_top(int height) const;
-    /// Moves the window's frame there, or as near as keeps it within the screen.
-    void place(QPoint top_left);
     QPushButton* button_for_enter() const;
 
     Desktop& desktop_;

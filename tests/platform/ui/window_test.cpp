@@ -16,17 +16,22 @@ struct WindowPlacement : Screen {
     WindowPlacement()
     {
         for (int number = 1; number <= 2; ++number)
-            rows.append({{"Number", number}, {"Text", "Požadavek číslo " + QString::number(number)}});
+            add_row();
         rows.go_top();
         window.set_body(Column{
             grid("grdRows", rows, {column("Číslo", "Number"), column("Text", "Text")}).read_only().visible_rows(8),
             box("txtPoznamka", "Poznámka", description).read_only().width(100),
             box("txtPopis", "Popis", description).read_only().width(150).visible_when([this] { return wide; }),
-            Row{button("cmdNic", "Obnovit", [] {}), Stretch{}, button("cmdPopis", "Popis", [this] { wide = true; }),
-                window.exit_button()},
+            Row{button("cmdNic", "Obnovit", [] {}), button("cmdDalsi", "Další", [this] { add_row(); }), Stretch{},
+                button("cmdPopis", "Popis", [this] { wide = true; }), window.exit_button()},
         });
     }
 
+    void add_row() const
+    {
+        const int number = rows.count() + 1;
+        rows.append({{"Number", number}, {"Text", "Požadavek číslo " + QString::number(number)}});
+    }
     QRect frame() const { return window.frameGeometry(); }
     QRect usable() const { return window.screen()->availableGeometry(); }
     void click(const QString& name) const { QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton); }
@@ -49,6 +54,11 @@ TEST_F(WindowPlacement, ItAppearsCentredAndAButtonsWorkNeitherMovesNorResizesIt)
     EXPECT_EQ(frame(), shown);
     click("cmdNic");
     EXPECT_EQ(frame(), shown);
+    // Nor does a grid that reads other rows of the same width, while it has room for them without scrolling.
+    for (int more = 0; more < 3; ++more) {
+        click("cmdDalsi");
+        EXPECT_EQ(frame(), shown) << rows.count() << " rows";
+    }
     // Centring it again at its height is no move either.
     window.set_height(window.height());
     EXPECT_EQ(frame(), shown);

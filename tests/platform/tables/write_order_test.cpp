@@ -65,11 +65,16 @@ private:
     Journal::File file_;
 };
 
-std::vector<Record> rows_of(const QByteArray& table_bytes, const QByteArray& memo_bytes)
+/// A store of the two files as they are.
+std::unique_ptr<Store> store_of(const QByteArray& table_bytes, const QByteArray& memo_bytes)
 {
     Format format = Format::read(Memory{table_bytes}, {});
-    Store store{std::make_unique<Memory>(table_bytes), std::move(format),
-                MemoFile{std::make_unique<Memory>(memo_bytes)}, Sharing::shared};
+    return std::make_unique<Store>(std::make_unique<Memory>(table_bytes), std::move(format),
+                                   MemoFile{std::make_unique<Memory>(memo_bytes)}, Sharing::shared);
+}
+
+std::vector<Record> rows_in(Store& store)
+{
     std::vector<Record> rows;
     for (int recno = 1; recno <= store.count(); ++recno) {
         const QByteArray record = store.read(recno);
@@ -79,6 +84,11 @@ std::vector<Record> rows_of(const QByteArray& table_bytes, const QByteArray& mem
         rows.push_back(row);
     }
     return rows;
+}
+
+std::vector<Record> rows_of(const QByteArray& table_bytes, const QByteArray& memo_bytes)
+{
+    return rows_in(*store_of(table_bytes, memo_bytes));
 }
 
 TEST(WriteOrder, AWriterThatStopsAnywhereLeavesTheTableBeforeOrAfterItsWrite)
@@ -123,6 +133,16 @@ TEST(WriteOrder, AWriterThatStopsAnywhereLeavesTheTableBeforeOrAfterItsWrite)
                 guarded([&] { rows = std::apply(rows_of, journal.replayed(step, empty_table, empty_memos)); });
             ASSERT_FALSE(error) << "write " << write << ", step " << step << ": " << error->message.toStdString();
             EXPECT_TRUE(rows == states[write] || rows == states[write + 1]) << "write " << write << ", step " << step;
+
+            // The next writer goes on from there, and its row comes after every row that there is.
+            const std::unique_ptr<Store> next = std::apply(store_of, journal.replayed(step, empty_table, empty_memos));
+            const int recno = next->append({{1, "poslední"}}, Durability::cached);
+            std::vector<Record> after = rows_in(*next);
+            ASSERT_FALSE(after.empty());
+            EXPECT_EQ(recno, static_cast<int>(after.size()));
+            EXPECT_EQ(after.back()["Name"], Value{"poslední"}) << "write " << write << ", step " << step;
+            after.pop_back();
+            EXPECT_EQ(after, rows) << "write " << write << ", step " << step;
         }
     }
 

@@ -259,8 +259,10 @@ void PanelBase::close_zur()
 
 bool PanelBase::write_record()
 {
-    if (!use_zur())
+    if (!use_zur()) {
+        ErrInser = refusal_;
         return false;
+    }
     bool written = false;
     const std::optional<Error> error = guarded([&] {
         // A row that could not be closed or failed would be sent again and again.

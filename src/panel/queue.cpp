@@ -54,6 +54,22 @@ bool same_case(const TableRow& row, int kind, const CaseKeys& keys, GuardRule ru
     }
 }
 
+/// What a field must take whole, besides having a type that can hold its values: a service code, the attempt count
+/// after a success at the limit, and ids, user ids and error codes of ten digits, or of a minus and nine. The document
+/// and the data folder are judged when a row is written, and a message is cut to its field.
+std::vector<Value> widest_values(const QString& field)
+{
+    static const QStringList numbers = {"UZ_ADD",     "Z_ID",      "V_ID",   "ID_DOkl",  "Uz_OK",
+                                        "ZUR_CustID", "ZUR_CarID", "Uz_err", "ErrorCode"};
+    if (field == u"Sluzba")
+        return {"IUC"};
+    if (field == u"Poradi")
+        return {21};
+    if (numbers.contains(field))
+        return {Q_INT64_C(2147483647), Q_INT64_C(-999999999)};
+    return {};
+}
+
 } // namespace
 
 const Layout queue_layout{
@@ -89,9 +105,15 @@ std::optional<Error> recording_refusal(const Table& queue)
                 continue;
             return Error{errors::no_such_field, "Tabulka " + queue.path() + " nemá pole " + wanted.name};
         }
-        if (!can_hold(layout.fields()[*position].type, wanted.type))
+        const Field& present = layout.fields()[*position];
+        if (!can_hold(present.type, wanted.type))
             return Error{errors::no_such_field,
                          "Pole " + wanted.name + " v tabulce " + queue.path() + " má nevhodný typ"};
+        for (const Value& widest : widest_values(wanted.name)) {
+            if (unfit(present, widest))
+                return Error{errors::numeric_overflow, "Pole " + wanted.name + " v tabulce " + queue.path() +
+                                                           " je příliš úzké pro hodnotu " + widest.text()};
+        }
     }
     return std::nullopt;
 }

@@ -26,9 +26,10 @@ extern const Layout queue_layout;
 bool can_hold(FieldType present, FieldType wanted);
 
 /// Why rows of the queue table `queue` cannot be written, closed and failed on this workstation: the table layer
-/// refuses to write it (it is open only for reading, or another program keeps an index file beside it), or it lacks a
-/// field of `queue_layout` that one of them uses, or has one of a type that cannot hold its values. Only `cesta_dat`
-/// may be missing. Nothing when the rows can be recorded; never raises.
+/// refuses to write it (it is open only for reading, another program keeps an index file beside it, or it is damaged),
+/// or it lacks a field of `queue_layout` that one of them uses, or has one of a type that cannot hold its values, or
+/// one too narrow for them: a code of three letters, 21 attempts, ids and error codes of ten digits or of a minus and
+/// nine. Only `cesta_dat` may be missing. Nothing when the rows can be recorded; never raises.
 std::optional<Error> recording_refusal(const Table& queue);
 
 /// `test`, made false for a row that raises while it is judged: one damaged row of the queue holds no other back.

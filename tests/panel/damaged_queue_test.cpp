@@ -156,7 +156,7 @@ TEST_F(DamagedQueue, AQueueThatTheHostsInstallationMadeInItsOwnWayIsNotRefused)
              if (field.name == "ErrorMess")
                  return memo(field.name);
              if (field.type == FieldType::numeric)
-                 return field.name.startsWith("U") ? numeric(field.name, 12, 2) : integer(field.name);
+                 return field.name.startsWith("U") ? numeric(field.name, 13, 2) : integer(field.name);
              return field;
          })},
         {"without the data folder",

@@ -9,14 +9,6 @@
 #include <QMouseEvent>
 
 namespace zur {
-namespace {
-
-bool unfinished(const TableRow& row)
-{
-    return !row["isOK"].logical();
-}
-
-} // namespace
 
 zur_info::zur_info(Workstation& workstation)
     : PanelBase{workstation, {.not_ours = "Provozovna není Ferok"}},

@@ -273,8 +273,10 @@ bool PanelBase::write_record()
         if (Sluzba == "IB3" || Sluzba == "DB3") {
             neodeslat_IBC = neodeslat_IBC || zur_->count_if(unless_unreadable([&](const TableRow& row) {
                 const QString code = row["Sluzba"].trimmed();
-                return row["CZAK"].trimmed() == document && !row["isOK"].logical() && row["Poradi"].integer() < 20 &&
-                       (code == "IB3" || code == "DB3");
+                if (row["CZAK"].trimmed() != document || (code != "IB3" && code != "DB3"))
+                    return false;
+                const RowState state = state_for_order(row);
+                return !state.isOK && state.Poradi < 20;
             })) > 0;
         }
         Record row{{"DT_ADD", workstation.clock.now()},

@@ -127,6 +127,24 @@ RowTest unless_unreadable(RowTest test)
     };
 }
 
+RowState state_for_order(const TableRow& row)
+{
+    RowState state;
+    guarded([&] { state.isOK = row["isOK"].logical(); });
+    guarded([&] { state.Poradi = row["Poradi"].integer(); });
+    return state;
+}
+
+bool unfinished(const TableRow& row)
+{
+    bool finished = false;
+    if (!guarded([&] { finished = row["isOK"].logical(); }))
+        return !finished;
+    for (const char* key : {"Sluzba", "Z_ID", "V_ID", "CZAK"})
+        static_cast<void>(row[key]);
+    return true;
+}
+
 Error of_queue_row(int recno, const Error& error)
 {
     return recno == 0 ? error : Error{error.number, "Záznam " + QString::number(recno) + ": " + error.message};
@@ -207,7 +225,7 @@ bool earlier_location_open(const Table& queue, int Radek, qint64 V_ID, const QSt
     const QString vin = V_ID == 0 ? vin_of(AddParam) : QString{};
     return queue
         .find_if(unless_unreadable([&](const TableRow& row) {
-            if (row.number() >= Radek || row["Sluzba"].trimmed() != u"UCL" || row["isOK"].logical())
+            if (row.number() >= Radek || row["Sluzba"].trimmed() != u"UCL" || state_for_order(row).isOK)
                 return false;
             return V_ID != 0 ? row["V_ID"].integer() == V_ID
                              : row["V_ID"].integer() == 0 && !vin.isEmpty() && vin_of(row["AddParam"].text()) == vin;

@@ -351,5 +351,56 @@ TEST_F(DamagedQueue, ARowWhoseValuesCannotBeReadHoldsNoOtherBack)
     EXPECT_EQ(queue().count(), 4);
 }
 
+TEST_F(DamagedQueue, AnOrderWhoseFinishFlagCannotBeReadHoldsItsDeleteBack)
+{
+    queued("I23", {{"CZAK", "Z1"}});
+    queued("D23", {{"CZAK", "Z1"}});
+    damage_value(queue_path(), 1, "isOK");
+    clock.advance(1h);
+    TestUser here;
+
+    tick_until_check();
+
+    EXPECT_THAT(service.received(), testing::IsEmpty()) << "neither the insert nor the delete went";
+    const TableRow deleted = queue().row(2);
+    EXPECT_FALSE(deleted["isOK"].logical());
+    EXPECT_EQ(deleted["Poradi"].integer(), 0) << "no attempt recorded";
+    ASSERT_EQ(here.boxes().size(), 2U) << testing::PrintToString(here.boxes());
+    EXPECT_EQ(here.boxes()[0], (Message{"Není vyřešen předešlý případ", Icon::stop, "ZUR", 1s}));
+    EXPECT_THAT(here.boxes()[1].text.toStdString(), StartsWith(unwritten + std::string{"Záznam 1: "}));
+}
+
+TEST_F(DamagedQueue, AQueueThatItsUserCannotReadIsToldAtTheHookAndOnceAtEachRunThatItKeepsFromSending)
+{
+    RUN_UNPRIVILEGED();
+    queued("UCL", {{"V_ID", 1}, {"AddParam", location_payload(location(1), clock.today())}});
+    const QFile::Permissions permissions = QFile::permissions(queue_path());
+    ASSERT_TRUE(QFile::setPermissions(queue_path(), {}));
+    const std::string why = unwritten + ("Soubor " + queue_path() + " není přístupný: ").toStdString();
+    clock.advance(1h);
+    TestUser here;
+
+    panel_->_after_change_location(location(3));
+    ASSERT_EQ(here.boxes().size(), 1U);
+    EXPECT_THAT(here.boxes()[0].text.toStdString(), StartsWith(why));
+
+    tick_until_check();
+    ASSERT_EQ(here.boxes().size(), 2U) << "the run says it";
+    EXPECT_THAT(here.boxes()[1].text.toStdString(), StartsWith(why));
+    EXPECT_EQ(here.boxes()[1], (Message{here.boxes()[1].text, Icon::stop, "ZUR", 5s}));
+    tick_until_check();
+    clock.advance(17min);
+    tick_until_check();
+    EXPECT_EQ(here.boxes().size(), 2U) << "not again before the next run may start";
+    clock.advance(2min);
+    tick_until_check();
+    ASSERT_EQ(here.boxes().size(), 3U) << "again at the next run";
+    EXPECT_THAT(here.boxes()[2].text.toStdString(), StartsWith(why));
+
+    EXPECT_THAT(service.received(), testing::IsEmpty());
+    ASSERT_TRUE(QFile::setPermissions(queue_path(), permissions));
+    EXPECT_EQ(queue().count(), 1) << "nothing written";
+}
+
 } // namespace
 } // namespace zur

@@ -349,6 +349,7 @@ TEST_F(DamagedQueue, ARowWhoseValuesCannotBeReadHoldsNoOtherBack)
     panel_->CZAK = "Z2024/7";
     EXPECT_TRUE(panel_->write_record()) << testing::PrintToString(panel_->ErrInser);
     EXPECT_EQ(queue().count(), 4);
+    EXPECT_TRUE(panel_->neodeslat_IBC) << "held behind the order's open row, whose state cannot be read";
 }
 
 TEST_F(DamagedQueue, AnOrderWhoseFinishFlagCannotBeReadHoldsItsDeleteBack)

@@ -132,12 +132,14 @@ int Store::records_held(qint64 size) const
     const qint64 held = std::max<qint64>(size - format_.records_start, 0) / format_.record_size;
     if (held == counted && counted < std::numeric_limits<int>::max())
         return static_cast<int>(counted);
-    // What `append` leaves when its writer dies after the record's bytes and before their count: the record whole,
-    // and the end mark behind it. Its deletion mark, written last, tells whether the record was finished.
-    if (header_.append_unfinished() && held == counted + 1 && size == format_.offset_of(held + 1) + 1 &&
-        medium_->bytes_at(size - 1, 1) == QByteArrayView{&end_mark, 1}) {
-        const bool finished = medium_->bytes_at(format_.offset_of(held), 1) == QByteArrayView{&live_mark, 1};
-        return static_cast<int>(finished ? held : counted);
+    // What `append` leaves when it stops, killed or failed, after the bytes of its record and before their count. Its
+    // deletion mark, written last, tells whether the record was finished: then the record and the end mark behind it
+    // are whole. An unfinished record is none.
+    if (header_.append_unfinished() && held == counted + 1) {
+        if (medium_->bytes_at(format_.offset_of(held), 1) != QByteArrayView{&live_mark, 1})
+            return static_cast<int>(counted);
+        if (size == format_.offset_of(held + 1) + 1 && medium_->bytes_at(size - 1, 1) == QByteArrayView{&end_mark, 1})
+            return static_cast<int>(held);
     }
     throw damaged(path(), "hlavička udává počet záznamů " + QString::number(counted) + ", ale soubor o velikosti " +
                               QString::number(size) + " bajtů jich obsahuje " + QString::number(held));

@@ -77,8 +77,8 @@ private:
 
     int known_count() const { return count_; }
     /// The records of a file of `size` bytes, as the header counts them. A count that the file does not bear out is
-    /// damage, unless the difference is what an interrupted `append` leaves: then the record is counted when it was
-    /// finished, and otherwise is none and is written over by the next append.
+    /// damage, unless the difference is what an interrupted `append` leaves, one record behind the count: it is
+    /// counted when it was finished, and otherwise is none and is written over by the next append.
     int records_held(qint64 size) const;
     QByteArray fetch(int recno) const;
     void require_mark(const char* record) const;

@@ -138,14 +138,15 @@ QString opposite(const QString& code)
 }
 
 /// Whether an open row of the same case stands before the context's row in the queue. Rows after it are no reason:
-/// the runner keeps them waiting behind this one, and two rows must never wait for each other. A row that cannot be
-/// read is none, and keeps the others from being counted no more than it holds this one back.
+/// the runner keeps them waiting behind this one, and two rows must never wait for each other. A row whose code or
+/// case cannot be read is none, and keeps the others from being counted no more than it holds this one back; one
+/// whose state alone cannot be read is open.
 bool earlier_row_open(const Table& queue, const CaseFlow& flow, const PanelBase& panel)
 {
     const QString document = panel.CZAK.trimmed();
     const QString other = opposite(flow.code);
     return queue.count_if(unless_unreadable([&](const TableRow& row) {
-        if (row.number() >= panel.Radek || row["isOK"].logical())
+        if (row.number() >= panel.Radek || state_for_order(row).isOK)
             return false;
         const QString code = row["Sluzba"].trimmed();
         switch (flow.guard) {

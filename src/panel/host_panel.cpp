@@ -9,14 +9,6 @@
 #include <QMouseEvent>
 
 namespace zur {
-namespace {
-
-bool unfinished(const TableRow& row)
-{
-    return !row["isOK"].logical();
-}
-
-} // namespace
 
 zur_info::zur_info(Workstation& workstation)
     : PanelBase{workstation, {.not_ours = "Provozovna není Ferok"}},
@@ -59,8 +51,16 @@ void zur_info::_refresh()
     if (running_ || desktop.paused() || _pocet <= 30)
         return;
     _pocet = 0;
-    if (!use_zur())
+    if (!use_zur()) {
+        // Nothing can be sent: a run that it keeps from sending says why, as one from a queue that cannot record does.
+        bool told = false;
+        guarded([&] { told = may_run(); });
+        if (told) {
+            ErrInser = refusal();
+            errmsg();
+        }
         return;
+    }
     _celkem = 0;
     guarded([&] { _celkem = count_unfinished(); });
     if (_celkem > 0) {
@@ -81,26 +81,33 @@ bool zur_info::sees_block() const
            (gokh.uzi_ID == -10 && gokh.uzi_uzjm == "DEMO") || workstation.settings.development_mode;
 }
 
-bool zur_info::_zpracuj_auto()
+bool zur_info::may_run()
 {
-    if (NEFUNGUJE)
-        return false;
     const DateTime now = workstation.clock.now();
     const QString system_root = workstation.gokh().cfn_systemroot;
     if (const std::optional<qint64> end = sending_blocked_until(system_root, now)) {
         if (sees_block())
             workstation.desktop.message("Blokované odesílání do " + QString::number(*end), Icon::stop, "ZUR", 3s);
-        return true;
+        return false;
     }
     const QString stamp = join_path(system_root, "Service\\CDBtime.log");
     if (file_exists(stamp)) {
         QString last;
         guarded([&] { last = read_text_file(stamp); });
         if (!stamp_allows_run(last, now))
-            return true;
+            return false;
     }
     // A stamp that cannot be written keeps no workstation from sending.
     guarded([&] { write_text_file(stamp, digits(now)); });
+    return true;
+}
+
+bool zur_info::_zpracuj_auto()
+{
+    if (NEFUNGUJE)
+        return false;
+    if (!may_run())
+        return true;
 
     // A queue whose rows could not be closed or failed sends nothing: each run that finds it so says so once.
     if (refusal()) {

@@ -56,6 +56,9 @@ private:
     void show_viewer(const RowTest& wanted);
     /// Whether the current user may learn of a sending block.
     bool sees_block() const;
+    /// Whether a run may start now, by the sending block and the run-time stamp; when it may, the stamp is rewritten,
+    /// so that the next one starts 18 minutes or more later on any workstation.
+    bool may_run();
 
     /// A run is going on; ticks meanwhile start nothing.
     bool running_ = false;

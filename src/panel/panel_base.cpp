@@ -4,6 +4,7 @@
 #include "panel/certificate_chooser.h"
 #include "platform/core/files.h"
 #include "platform/core/scoped.h"
+#include "platform/core/text.h"
 #include "platform/ui/look.h"
 
 namespace zur {
@@ -259,8 +260,10 @@ void PanelBase::close_zur()
 
 bool PanelBase::write_record()
 {
-    if (!use_zur())
+    if (!use_zur()) {
+        ErrInser = refusal_;
         return false;
+    }
     bool written = false;
     const std::optional<Error> error = guarded([&] {
         // A row that could not be closed or failed would be sent again and again.
@@ -270,8 +273,10 @@ bool PanelBase::write_record()
         if (Sluzba == "IB3" || Sluzba == "DB3") {
             neodeslat_IBC = neodeslat_IBC || zur_->count_if(unless_unreadable([&](const TableRow& row) {
                 const QString code = row["Sluzba"].trimmed();
-                return row["CZAK"].trimmed() == document && !row["isOK"].logical() && row["Poradi"].integer() < 20 &&
-                       (code == "IB3" || code == "DB3");
+                if (row["CZAK"].trimmed() != document || (code != "IB3" && code != "DB3"))
+                    return false;
+                const RowState state = state_for_order(row);
+                return !state.isOK && state.Poradi < 20;
             })) > 0;
         }
         Record row{{"DT_ADD", workstation.clock.now()},
@@ -285,6 +290,14 @@ bool PanelBase::write_record()
             row.set("AddParam", AddParam);
         if (zur_->has_field("cesta_dat"))
             row.set("cesta_dat", CESTA_DATA);
+        // A key cut to its field would name another case, or none, and the row would never find its way.
+        for (const char* key : {"Sluzba", "CZAK", "cesta_dat"}) {
+            const std::optional<int> position = zur_->layout().find(key);
+            if (!position || !row.has(key))
+                continue;
+            if (std::optional<Error> error = unfit(zur_->layout().fields()[*position], trim_end(row[key].text())))
+                throw *error;
+        }
         // On the disk before anything is sent, so that a crash loses no event.
         Radek = zur_->append(row, Durability::synced);
         written = true;

@@ -136,8 +136,8 @@ public:
     /// Closes it, selects `OldAlias` again when that is still open, and shows the normal or the test colour.
     void close_zur();
     /// Appends the context as a new row, on the disk before it returns, and sets `Radek`. False when the table
-    /// cannot be opened (`ErrInser` stays empty), when its rows could not be recorded (`refusal`), or when the row
-    /// cannot be written (`ErrInser` says why, in both cases).
+    /// cannot be opened, when its rows could not be recorded (`refusal`), when the code, the document or the data
+    /// folder is longer than its field, or when the row cannot be written; `ErrInser` says why in each case.
     bool write_record();
     /// Marks the context's row sent, in the queue and, when it is the current row there, in the snapshot `c_ZUR`.
     /// False, and nothing written, when the row is finished already or no longer has the context's keys. Clears the

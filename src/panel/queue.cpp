@@ -54,6 +54,22 @@ bool same_case(const TableRow& row, int kind, const CaseKeys& keys, GuardRule ru
     }
 }
 
+/// What a field must take whole, besides having a type that can hold its values: a service code, the attempt count
+/// after a success at the limit, and ids, user ids and error codes of ten digits, or of a minus and nine. The document
+/// and the data folder are judged when a row is written, and a message is cut to its field.
+std::vector<Value> widest_values(const QString& field)
+{
+    static const QStringList numbers = {"UZ_ADD",     "Z_ID",      "V_ID",   "ID_DOkl",  "Uz_OK",
+                                        "ZUR_CustID", "ZUR_CarID", "Uz_err", "ErrorCode"};
+    if (field == u"Sluzba")
+        return {"IUC"};
+    if (field == u"Poradi")
+        return {21};
+    if (numbers.contains(field))
+        return {Q_INT64_C(2147483647), Q_INT64_C(-999999999)};
+    return {};
+}
+
 } // namespace
 
 const Layout queue_layout{
@@ -89,9 +105,15 @@ std::optional<Error> recording_refusal(const Table& queue)
                 continue;
             return Error{errors::no_such_field, "Tabulka " + queue.path() + " nemá pole " + wanted.name};
         }
-        if (!can_hold(layout.fields()[*position].type, wanted.type))
+        const Field& present = layout.fields()[*position];
+        if (!can_hold(present.type, wanted.type))
             return Error{errors::no_such_field,
                          "Pole " + wanted.name + " v tabulce " + queue.path() + " má nevhodný typ"};
+        for (const Value& widest : widest_values(wanted.name)) {
+            if (unfit(present, widest))
+                return Error{errors::numeric_overflow, "Pole " + wanted.name + " v tabulce " + queue.path() +
+                                                           " je příliš úzké pro hodnotu " + widest.text()};
+        }
     }
     return std::nullopt;
 }
@@ -103,6 +125,24 @@ RowTest unless_unreadable(RowTest test)
         guarded([&] { passed = test(row); });
         return passed;
     };
+}
+
+RowState state_for_order(const TableRow& row)
+{
+    RowState state;
+    guarded([&] { state.isOK = row["isOK"].logical(); });
+    guarded([&] { state.Poradi = row["Poradi"].integer(); });
+    return state;
+}
+
+bool unfinished(const TableRow& row)
+{
+    bool finished = false;
+    if (!guarded([&] { finished = row["isOK"].logical(); }))
+        return !finished;
+    for (const char* key : {"Sluzba", "Z_ID", "V_ID", "CZAK"})
+        static_cast<void>(row[key]);
+    return true;
 }
 
 Error of_queue_row(int recno, const Error& error)
@@ -185,7 +225,7 @@ bool earlier_location_open(const Table& queue, int Radek, qint64 V_ID, const QSt
     const QString vin = V_ID == 0 ? vin_of(AddParam) : QString{};
     return queue
         .find_if(unless_unreadable([&](const TableRow& row) {
-            if (row.number() >= Radek || row["Sluzba"].trimmed() != u"UCL" || row["isOK"].logical())
+            if (row.number() >= Radek || row["Sluzba"].trimmed() != u"UCL" || state_for_order(row).isOK)
                 return false;
             return V_ID != 0 ? row["V_ID"].integer() == V_ID
                              : row["V_ID"].integer() == 0 && !vin.isEmpty() && vin_of(row["AddParam"].text()) == vin;

@@ -26,13 +26,27 @@ extern const Layout queue_layout;
 bool can_hold(FieldType present, FieldType wanted);
 
 /// Why rows of the queue table `queue` cannot be written, closed and failed on this workstation: the table layer
-/// refuses to write it (it is open only for reading, or another program keeps an index file beside it), or it lacks a
-/// field of `queue_layout` that one of them uses, or has one of a type that cannot hold its values. Only `cesta_dat`
-/// may be missing. Nothing when the rows can be recorded; never raises.
+/// refuses to write it (it is open only for reading, another program keeps an index file beside it, or it is damaged),
+/// or it lacks a field of `queue_layout` that one of them uses, or has one of a type that cannot hold its values, or
+/// one too narrow for them: a code of three letters, 21 attempts, ids and error codes of ten digits or of a minus and
+/// nine. Only `cesta_dat` may be missing. Nothing when the rows can be recorded; never raises.
 std::optional<Error> recording_refusal(const Table& queue);
 
 /// `test`, made false for a row that raises while it is judged: one damaged row of the queue holds no other back.
 RowTest unless_unreadable(RowTest test);
+
+/// The finish flag and the attempt count of a queue row as the ordering checks judge them. A row whose state cannot be
+/// read counts as open, with fewer than 20 attempts: its code and case keys, when they can be read, still hold the
+/// later rows of its case back. Never raises.
+struct RowState {
+    bool isOK = false;
+    qint64 Poradi = 0;
+};
+RowState state_for_order(const TableRow& row);
+
+/// Whether a queue row is open as far as can be known, to be sent again: its finish flag is false, or cannot be read
+/// while its code and case keys can. Raises for a row of which none of that can be read.
+bool unfinished(const TableRow& row);
 
 /// `error` as the user is told it of queue row `recno`, which it names; 0 names none.
 Error of_queue_row(int recno, const Error& error);
@@ -100,7 +114,7 @@ bool earlier_case_open(const Table& snapshot, int kind, const CaseKeys& keys, Gu
 /// Whether `queue`, the queue table itself, holds an open location update ("UCL") of the same car before the cancel in
 /// row `Radek`, so that the cancel must wait: sent first, it would reach ZUR before the move that it withdraws. The
 /// car is the same when the rows' non-zero `V_ID` is, or, for a vehicle id of 0, the VIN of their payloads. An update
-/// that cannot be read holds no cancel back.
+/// whose code or car cannot be read holds no cancel back; one whose state alone cannot be read is open.
 bool earlier_location_open(const Table& queue, int Radek, qint64 V_ID, const QString& AddParam);
 
 /// The run-time stamp CDBtime.log holds the time of the last run as YYYYMMDDhhmmss: a run may start when `now`,

@@ -107,7 +107,8 @@ TEST_F(FleetHooks, AQueueThatCannotBeOpenedTurnsThePanelWhiteAndSendsNothing)
     QFile::remove(data_file("016\\Free\\ZUR.DBF"));
     panel_->_after_edit_custcards(41);
     EXPECT_THAT(sends, IsEmpty());
-    EXPECT_THAT(user.box_texts(), ElementsAre("Požadavek na odeslání do ZUR se nepodařilo zapsat"));
+    EXPECT_THAT(user.box_texts(), ElementsAre("Požadavek na odeslání do ZUR se nepodařilo zapsat\nSoubor " +
+                                              data_file("016\\Free\\ZUR.DBF") + " neexistuje"));
     EXPECT_EQ(panel_->state_colour(), panel_colours::queue_unavailable);
 }
 

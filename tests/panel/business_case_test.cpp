@@ -191,6 +191,15 @@ TEST_F(BusinessCases, ARowThatCannotBeReadLetsNoRowOfACaseOvertakeAnEarlierOne)
     EXPECT_TRUE(orders.empty()) << "the deletion must not overtake the sale";
 }
 
+TEST_F(BusinessCases, AnEarlierRowOfTheCaseWhoseFinishFlagCannotBeReadHoldsTheNextBack)
+{
+    queued("I23", "Z1");
+    damage_value(queue().path(), 1, "isOK");
+    panel->_after_delete_order("Z1");
+    EXPECT_THAT(user.box_texts(), ElementsAre("DBC nebude odesláno"));
+    EXPECT_TRUE(orders.empty()) << "the deletion must not overtake the sale";
+}
+
 TEST_F(BusinessCases, ACounterSaleWaitsOnlyBehindAnEarlierRowOfTheOppositeCode)
 {
     answer = {.ErrCode = -1, .ErrMessage = "Chyba spojení"};

@@ -2,7 +2,11 @@
 // stand-in ZUR send only what the queue can record, and one damaged row holds back no other.
 
 #include "tests/panel/panel_fixture.h"
+#include "tests/platform/tables/other_process.h"
 #include "tests/support/table_damage.h"
+#include "tests/support/unprivileged.h"
+
+#include <sys/stat.h>
 
 namespace zur {
 namespace {
@@ -40,6 +44,49 @@ protected:
 
     QString memo_path() const { return queue_path().chopped(3) + "FPT"; }
 
+    /// The record count in the header.
+    void count_in_header(quint32 count) const
+    {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(count, bytes.data());
+        patch(queue_path(), 4, bytes);
+    }
+
+    /// The queue with its rows as they are, made again by a program whose field is of this width. What does not fit
+    /// is cut, as that program cuts it.
+    void narrowed(const QString& name, int width) const
+    {
+        const std::vector<Record> rows = queue().records();
+        std::vector<Field> fields = queue_layout.fields();
+        for (Field& field : fields) {
+            if (field.name == name)
+                field.width = width;
+        }
+        remove_file(memo_path());
+        remove_file(queue_path());
+        const Table made = create_table_file(queue_path(), Layout{fields});
+        for (Record row : rows) {
+            if (name == u"Sluzba")
+                row.set("Sluzba", row["Sluzba"].text().left(width));
+            made.append(row);
+        }
+    }
+
+    /// The bytes of a file, none when it is missing.
+    static QByteArray contents(const QString& path) { return file_exists(path) ? read_file(path) : QByteArray{}; }
+
+    /// The message of a header that counts `count` records of a file that holds `held`.
+    QString miscounted(int count, int held) const
+    {
+        return "Soubor " + queue_path() + " je poškozen: hlavička udává počet záznamů " + QString::number(count) +
+               ", ale soubor o velikosti " + QString::number(contents(queue_path()).size()) + " bajtů jich obsahuje " +
+               QString::number(held);
+    }
+    QString too_narrow(const QString& field, const QString& value) const
+    {
+        return "Pole " + field + " v tabulce " + queue_path() + " je příliš úzké pro hodnotu " + value;
+    }
+
     /// The VINs of the location updates that reached ZUR.
     QStringList sent() const
     {
@@ -54,6 +101,8 @@ TEST_F(DamagedQueue, SendsOnlyWhatItCanRecordAndTellsWhatItCannot)
 {
     /// Attempts, finish flag and error code of a row.
     using State = std::tuple<qint64, bool, qint64>;
+    /// Of a row whose state cannot be read.
+    const State unreadable_row{-1, false, -1};
     struct Case {
         const char* name;
         /// Done to the queue, in which cars 1 and 2 wait to be sent.
@@ -64,10 +113,36 @@ TEST_F(DamagedQueue, SendsOnlyWhatItCanRecordAndTellsWhatItCannot)
         std::vector<std::vector<QString>> told;
         /// Of each row afterwards; none when the queue files are to stay as the damage left them.
         std::vector<State> rows;
+        /// In place of the move of car 3.
+        std::function<void()> hook = {};
+        /// What the hook's box and the run's say below their first line, when it depends on what the damage left.
+        std::function<QString()> why = {};
     };
     // Without a field that writing, closing or failing a row uses, by a name that a faulty copy has changed.
     const auto missing = [this](const char* field) -> Case {
         return {field, [this, field] { damage_name(field); }, {}, {{field}, {field}}, {}};
+    };
+    // The queue cannot be opened, or its rows could not be recorded: the hook and the run say why, and send nothing.
+    const auto refused = [](const char* name, std::function<void()> damage, std::function<QString()> why) {
+        return Case{name, std::move(damage), {}, {}, {}, {}, std::move(why)};
+    };
+    // Another process holds the queue for itself until the case is over.
+    std::unique_ptr<OtherProcess> holder;
+    const auto held = [&holder, this] {
+        holder = std::make_unique<OtherProcess>([this](const OtherProcess::Side& test) {
+            const Table held = open_table(queue_path(), {.sharing = Sharing::exclusive});
+            test.say("held");
+            test.hear();
+        });
+        ASSERT_EQ(holder->hear(), "held");
+    };
+    const auto record_size = [this] { return qFromLittleEndian<quint16>(read_file(queue_path()).constData() + 10); };
+    // A record with a deletion mark that is neither a blank nor a star.
+    const auto marked = [this](char mark) {
+        return [this, mark] {
+            const qint64 first = qFromLittleEndian<quint16>(read_file(queue_path()).constData() + 8);
+            patch(queue_path(), first, QByteArray(1, mark));
+        };
     };
     std::vector<Case> cases = {
         {"another program's index", [this] { mark_foreign_index(); }, {}, {{foreign_index}, {foreign_index}}, {}},
@@ -90,6 +165,63 @@ TEST_F(DamagedQueue, SendsOnlyWhatItCanRecordAndTellsWhatItCannot)
     };
     for (const char* field : {"lastcom", "dt_OK", "Uz_OK", "ZUR_CustID", "ZUR_CarID", "Poradi", "isOK"})
         cases.push_back(missing(field));
+    // The header counts fewer records than the file holds, or more: the next append would write over an open row, or
+    // leave a gap.
+    for (const int count : {1, 0, 3}) {
+        cases.push_back(refused(
+            "a header that counts other records", [this, count] { count_in_header(count); },
+            [this, count] { return miscounted(count, 2); }));
+    }
+    const std::vector<Case> more = {
+        refused(
+            "the file cut in the middle of a record",
+            [&] { write_file(queue_path(), read_file(queue_path()).chopped(1 + record_size() / 2)); },
+            [this] { return miscounted(2, 1); }),
+        refused(
+            "the memo file missing", [this] { remove_file(memo_path()); },
+            [this] { return "Soubor " + queue_path() + " je poškozen: chybí soubor " + memo_path(); }),
+        refused("another process holding the queue", held,
+                [this] { return "Soubor " + queue_path() + " používá někdo jiný"; }),
+        refused(
+            "a code two letters wide", [this] { narrowed("Sluzba", 2); },
+            [this] { return too_narrow("Sluzba", "IUC"); }),
+        refused(
+            "attempts one digit wide, with a row at 9",
+            [this] {
+                queue().update(1, {{"Poradi", 9}});
+                narrowed("Poradi", 1);
+            },
+            [this] { return too_narrow("Poradi", "21"); }),
+        refused(
+            "an error code of three places", [this] { narrowed("ErrorCode", 3); },
+            [this] { return too_narrow("ErrorCode", "2147483647"); }),
+        {"a document wider than its field",
+         [this] { narrowed("CZAK", 1); },
+         {vin(1), vin(2)},
+         {{"Hodnota Z1 se nevejde do pole CZAK"}},
+         {{1, true, 0}, {1, true, 0}},
+         [this] { panel_->_after_close_order("Z1"); }},
+        {"a deletion mark X",
+         marked('X'),
+         {vin(3), vin(2)},
+         {{"Záznam 1: ", "má chybný záznam"}},
+         {unreadable_row, {1, true, 0}, {1, true, 0}}},
+        {"a deletion mark NUL",
+         marked('\0'),
+         {vin(3), vin(2)},
+         {{"Záznam 1: ", "má chybný záznam"}},
+         {unreadable_row, {1, true, 0}, {1, true, 0}}},
+        // Only the finish flag of car 1's move cannot be read: its cancel waits behind it.
+        {"the finish flag of a move that a cancel follows",
+         [this] {
+             queued("CCL", {{"V_ID", 1}, {"AddParam", location_payload(location(1), clock.today())}});
+             damage_value(queue_path(), 1, "isOK");
+         },
+         {vin(3), vin(2)},
+         {{"Záznam 1: ", "má chybnou hodnotu v poli ISOK"}},
+         {unreadable_row, {1, true, 0}, {0, false, 0}, {1, true, 0}}},
+    };
+    cases.insert(cases.end(), more.begin(), more.end());
 
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -97,39 +229,46 @@ TEST_F(DamagedQueue, SendsOnlyWhatItCanRecordAndTellsWhatItCannot)
         for (const int car : {1, 2})
             queued("UCL", {{"V_ID", car}, {"AddParam", location_payload(location(car), clock.today())}});
         each.damage();
-        const QByteArray table = read_file(queue_path());
-        const QByteArray memos = read_file(memo_path());
+        const std::vector<std::vector<QString>> told =
+            each.why ? std::vector<std::vector<QString>>{{each.why()}, {each.why()}} : each.told;
+        const QByteArray table = contents(queue_path());
+        const QByteArray memos = contents(memo_path());
         const std::optional<Error> unreadable = guarded([&] { static_cast<void>(queue().row(1)["AddParam"].text()); });
         service.clear_received();
         clock.advance(1h); // so that the stamp lets the run go
         TestUser here;
 
-        panel_->_after_change_location(location(3));
+        if (each.hook)
+            each.hook();
+        else
+            panel_->_after_change_location(location(3));
         tick_until_check();
 
         service.set_hook({});
         EXPECT_EQ(sent(), each.sent);
-        EXPECT_EQ(here.boxes().size(), each.told.size()) << testing::PrintToString(here.boxes());
-        for (std::size_t box = 0; box < std::min(each.told.size(), here.boxes().size()); ++box) {
+        EXPECT_THAT(service.received("CancelUpdateCarLocation"), testing::IsEmpty()) << "no cancel before its move";
+        EXPECT_EQ(here.boxes().size(), told.size()) << testing::PrintToString(here.boxes());
+        for (std::size_t box = 0; box < std::min(told.size(), here.boxes().size()); ++box) {
             const Message& message = here.boxes()[box];
             EXPECT_THAT(message.text.toStdString(), StartsWith(unwritten));
-            for (const QString& part : each.told[box])
+            for (const QString& part : told[box])
                 EXPECT_THAT(message.text.toStdString(), HasSubstr(part.toStdString()));
             EXPECT_EQ(message, (Message{message.text, Icon::stop, "ZUR", 5s}));
         }
+        holder.reset();
         if (each.rows.empty()) {
-            EXPECT_TRUE(read_file(queue_path()) == table && read_file(memo_path()) == memos) << "nothing written";
+            EXPECT_TRUE(contents(queue_path()) == table && contents(memo_path()) == memos) << "nothing written";
             continue;
         }
         const Table rows = queue();
         EXPECT_EQ(rows.count(), static_cast<int>(each.rows.size()));
         for (int recno = 1; recno <= std::min(rows.count(), static_cast<int>(each.rows.size())); ++recno) {
             const TableRow row = rows.row(recno);
-            EXPECT_EQ((State{row["Poradi"].integer(), row["isOK"].logical(), row["ErrorCode"].integer()}),
-                      each.rows[recno - 1])
-                << recno;
+            State state = unreadable_row;
+            guarded([&] { state = {row["Poradi"].integer(), row["isOK"].logical(), row["ErrorCode"].integer()}; });
+            EXPECT_EQ(state, each.rows[recno - 1]) << recno;
         }
-        if (unreadable) {
+        if (unreadable && each.rows.front() != unreadable_row) {
             EXPECT_EQ(rows.row(1)["ErrorMess"].trimmed(), unreadable->message.left(254).trimmed())
                 << "failed with what the table layer raised";
         }
@@ -156,7 +295,7 @@ TEST_F(DamagedQueue, AQueueThatTheHostsInstallationMadeInItsOwnWayIsNotRefused)
              if (field.name == "ErrorMess")
                  return memo(field.name);
              if (field.type == FieldType::numeric)
-                 return field.name.startsWith("U") ? numeric(field.name, 12, 2) : integer(field.name);
+                 return field.name.startsWith("U") ? numeric(field.name, 13, 2) : integer(field.name);
              return field;
          })},
         {"without the data folder",
@@ -210,6 +349,58 @@ TEST_F(DamagedQueue, ARowWhoseValuesCannotBeReadHoldsNoOtherBack)
     panel_->CZAK = "Z2024/7";
     EXPECT_TRUE(panel_->write_record()) << testing::PrintToString(panel_->ErrInser);
     EXPECT_EQ(queue().count(), 4);
+    EXPECT_TRUE(panel_->neodeslat_IBC) << "held behind the order's open row, whose state cannot be read";
+}
+
+TEST_F(DamagedQueue, AnOrderWhoseFinishFlagCannotBeReadHoldsItsDeleteBack)
+{
+    queued("I23", {{"CZAK", "Z1"}});
+    queued("D23", {{"CZAK", "Z1"}});
+    damage_value(queue_path(), 1, "isOK");
+    clock.advance(1h);
+    TestUser here;
+
+    tick_until_check();
+
+    EXPECT_THAT(service.received(), testing::IsEmpty()) << "neither the insert nor the delete went";
+    const TableRow deleted = queue().row(2);
+    EXPECT_FALSE(deleted["isOK"].logical());
+    EXPECT_EQ(deleted["Poradi"].integer(), 0) << "no attempt recorded";
+    ASSERT_EQ(here.boxes().size(), 2U) << testing::PrintToString(here.boxes());
+    EXPECT_EQ(here.boxes()[0], (Message{"Není vyřešen předešlý případ", Icon::stop, "ZUR", 1s}));
+    EXPECT_THAT(here.boxes()[1].text.toStdString(), StartsWith(unwritten + std::string{"Záznam 1: "}));
+}
+
+TEST_F(DamagedQueue, AQueueThatItsUserCannotReadIsToldAtTheHookAndOnceAtEachRunThatItKeepsFromSending)
+{
+    RUN_UNPRIVILEGED();
+    queued("UCL", {{"V_ID", 1}, {"AddParam", location_payload(location(1), clock.today())}});
+    const QFile::Permissions permissions = QFile::permissions(queue_path());
+    ASSERT_TRUE(QFile::setPermissions(queue_path(), {}));
+    const std::string why = unwritten + ("Soubor " + queue_path() + " není přístupný: ").toStdString();
+    clock.advance(1h);
+    TestUser here;
+
+    panel_->_after_change_location(location(3));
+    ASSERT_EQ(here.boxes().size(), 1U);
+    EXPECT_THAT(here.boxes()[0].text.toStdString(), StartsWith(why));
+
+    tick_until_check();
+    ASSERT_EQ(here.boxes().size(), 2U) << "the run says it";
+    EXPECT_THAT(here.boxes()[1].text.toStdString(), StartsWith(why));
+    EXPECT_EQ(here.boxes()[1], (Message{here.boxes()[1].text, Icon::stop, "ZUR", 5s}));
+    tick_until_check();
+    clock.advance(17min);
+    tick_until_check();
+    EXPECT_EQ(here.boxes().size(), 2U) << "not again before the next run may start";
+    clock.advance(2min);
+    tick_until_check();
+    ASSERT_EQ(here.boxes().size(), 3U) << "again at the next run";
+    EXPECT_THAT(here.boxes()[2].text.toStdString(), StartsWith(why));
+
+    EXPECT_THAT(service.received(), testing::IsEmpty());
+    ASSERT_TRUE(QFile::setPermissions(queue_path(), permissions));
+    EXPECT_EQ(queue().count(), 1) << "nothing written";
 }
 
 } // namespace

@@ -232,13 +232,14 @@ TEST_F(Queue, TheUserLearnsWhyARowCouldNotBeWritten)
     struct Case {
         const char* name;
         std::function<void()> arrange;
-        QString told;
+        /// The start of the box's second line.
+        QString why;
     };
-    const QString row_missing = "Požadavek na odeslání do ZUR se nepodařilo zapsat";
+    const QString row_missing = "Požadavek na odeslání do ZUR se nepodařilo zapsat\n";
     const Case cases[] = {
-        {"missing", [&] { remove_file(queue_path()); }, row_missing},
-        {"damaged", [&] { write_file(queue_path(), "not a table"); }, row_missing},
-        {"the alias is taken", [&] { host.tables.create("ZUR", queue_layout); }, row_missing},
+        {"missing", [&] { remove_file(queue_path()); }, "Soubor " + queue_path() + " neexistuje"},
+        {"damaged", [&] { write_file(queue_path(), "not a table"); }, "Soubor " + queue_path() + " je poškozen: "},
+        {"the alias is taken", [&] { host.tables.create("ZUR", queue_layout); }, "Alias ZUR je již použit"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
@@ -250,7 +251,9 @@ TEST_F(Queue, TheUserLearnsWhyARowCouldNotBeWritten)
         EXPECT_FALSE(panel_->write_record());
         EXPECT_EQ(panel_->state_colour(), panel_colours::queue_unavailable) << "white until the next close";
         panel_->errmsg();
-        EXPECT_THAT(here.boxes(), ElementsAre(Message{each.told, Icon::stop, "ZUR", 5s}));
+        ASSERT_EQ(here.boxes().size(), 1U);
+        EXPECT_THAT(here.boxes()[0].text.toStdString(), testing::StartsWith((row_missing + each.why).toStdString()));
+        EXPECT_EQ(here.boxes()[0], (Message{here.boxes()[0].text, Icon::stop, "ZUR", 5s}));
         host.tables.close("ZUR");
     }
 }
@@ -269,7 +272,8 @@ TEST_F(Queue, AQueueHeldByAnotherProcessOrOnAFullDiskIsNotWritten)
         EXPECT_EQ(panel_->state_colour(), panel_colours::queue_unavailable);
         panel_->close_zur();
         EXPECT_FALSE(panel_->write_record());
-        EXPECT_FALSE(panel_->ErrInser);
+        ASSERT_TRUE(panel_->ErrInser);
+        EXPECT_EQ(panel_->ErrInser->message, "Soubor " + queue_path() + " používá někdo jiný");
     }
 
     // The file may grow no further, as on a full disk: the append fails and says why.

@@ -117,8 +117,9 @@ TEST_F(Send, AHookSendsItsEventAtOnceOrTellsThatItCouldNotBeQueued)
     event(12);
 
     EXPECT_THAT(seen, ElementsAre("11 1 1")) << "nothing sent";
-    EXPECT_THAT(user.boxes(),
-                ElementsAre(Message{"Požadavek na odeslání do ZUR se nepodařilo zapsat", Icon::stop, "ZUR", 5s}));
+    EXPECT_THAT(user.boxes(), ElementsAre(Message{"Požadavek na odeslání do ZUR se nepodařilo zapsat\nSoubor " +
+                                                      queue_path() + " neexistuje",
+                                                  Icon::stop, "ZUR", 5s}));
     EXPECT_EQ(panel_->Z_ID, 0);
 }
 

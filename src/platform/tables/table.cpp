@@ -59,6 +59,16 @@ Table open_table(const QString& path, const OpenOptions& options, Duration patie
     return table;
 }
 
+std::optional<Error> unfit(const Field& field, const Value& value)
+{
+    if (field.type == FieldType::memo)
+        return std::nullopt;
+    if (field.type == FieldType::text && to_cp1250(value.text()).size() > field.width)
+        return Error{errors::numeric_overflow, "Hodnota " + value.text() + " se nevejde do pole " + field.name};
+    QByteArray bytes(field.width, '\0');
+    return guarded([&] { storage::encode(field, value, bytes.data()); });
+}
+
 Table create_table_file(const QString& path, const Layout& layout)
 {
     Store::create_files(path, layout);

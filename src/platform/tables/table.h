@@ -223,6 +223,10 @@ private:
 /// Opens a table file outside any workspace, on its first visible row. It stays open while a copy of the result lives.
 Table open_table(const QString& path, const OpenOptions& options = {}, Duration patience = default_patience);
 
+/// What storing `value` whole in `field` of a table file raises: `errors::numeric_overflow` for a number that
+/// overflows the field, and for a text longer than the field, which a write would cut. Nothing when it fits whole.
+std::optional<Error> unfit(const Field& field, const Value& value);
+
 /// Makes an empty table file, with its folder and its memo file, in place of any that is there, and opens it shared.
 /// One that is open anywhere stays as it is, and raises `errors::access_denied`.
 Table create_table_file(const QString& path, const Layout& layout);

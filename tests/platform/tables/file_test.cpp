@@ -132,7 +132,9 @@ TEST_F(TableFile, DamageIsAnErrorAndNeverACrash)
         {"record size", QByteArray{table}.replace(10, 1, "\x07"), memos},
         {"field width", QByteArray{table}.replace(32 + 32 + 16, 1, "\0"), memos},
         {"field type", QByteArray{table}.replace(32 + 11, 1, "X"), memos},
-        {"count", QByteArray{table}.replace(4, 1, "\x09"), memos},
+        {"count beyond the records", QByteArray{table}.replace(4, 1, "\x09"), memos},
+        {"count below the records", QByteArray{table}.replace(4, 1, QByteArray(1, '\0')), memos},
+        {"a record more than counted", table.chopped(1) + table.mid(header_size, record_size) + '\x1A', memos},
         {"deletion mark", QByteArray{table}.replace(header_size, 1, "#"), memos},
         {"date", QByteArray{table}.replace(header_size + 1 + 4 + 12 + 8 + 4 + 8, 2, "2x"), memos},
         {"number", QByteArray{table}.replace(header_size + 1 + 4 + 12, 2, "1a"), memos},
@@ -160,6 +162,51 @@ TEST_F(TableFile, DamageIsAnErrorAndNeverACrash)
     write_bytes(path, table);
     QFile::remove(memo_path);
     EXPECT_EQ(error_of([&] { open_table(path); }), errors::table_damaged) << "no memo file";
+}
+
+TEST_F(TableFile, AHeaderThatCountsOtherRecordsThanTheFileHoldsIsDamageAndNothingIsWrittenOverARecord)
+{
+    const Table written = create_table_file(path, Layout{text("Name", 10)});
+    for (const char* name : {"první", "druhý", "třetí"})
+        written.append({{"Name", name}});
+    const QByteArray whole = bytes_of_file(path);
+    const qint64 size = whole.size();
+    const auto counted = [&](char count) { return QByteArray{whole}.replace(4, 1, QByteArray(1, count)); };
+    const auto told = [&](int count, int held) {
+        return "Soubor " + path + " je poškozen: hlavička udává počet záznamů " + QString::number(count) +
+               ", ale soubor o velikosti " + QString::number(size) + " bajtů jich obsahuje " + QString::number(held);
+    };
+    for (const auto& [count, message] : {std::pair{'\2', told(2, 3)}, {'\0', told(0, 3)}, {'\4', told(4, 3)}}) {
+        write_bytes(path, counted(count));
+        const std::optional<Error> error = guarded([&] { open_table(path).append({{"Name", "čtvrtý"}}); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->message, message);
+        EXPECT_EQ(bytes_of_file(path), counted(count)) << "nothing written";
+    }
+}
+
+TEST_F(TableFile, ARecordWhoseDeletionMarkIsNeitherIsDamagedAloneAndIsNotWritten)
+{
+    const Layout layout{text("Name", 10)};
+    const Table written = create_table_file(path, layout);
+    for (const char* name : {"první", "druhý", "třetí"})
+        written.append({{"Name", name}});
+    const qint64 second = 32 + 32 + 1 + 263 + 11;
+    for (const char mark : {'X', '\0'}) {
+        write_bytes(path, QByteArray{bytes_of_file(path)}.replace(second, 1, QByteArray(1, mark)));
+        const QByteArray damaged = bytes_of_file(path);
+        const Table table = open_table(path);
+        QStringList read;
+        QStringList refused;
+        for (const TableRow& row : table.rows()) {
+            if (const std::optional<Error> error = guarded([&] { read << row["Name"].trimmed(); }))
+                refused << QString::number(row.number()) + ": " + error->message;
+        }
+        EXPECT_EQ(read, (QStringList{"první", "třetí"}));
+        EXPECT_EQ(refused, QStringList{"2: Soubor " + path + " je poškozen: má chybný záznam"});
+        EXPECT_EQ(error_of([&] { table.update(2, {{"Name", "jiný"}}); }), errors::table_damaged);
+        EXPECT_EQ(bytes_of_file(path), damaged);
+    }
 }
 
 TEST_F(TableFile, NoTableIsReplacedUnderTheFeetOfItsUsers)

@@ -19,17 +19,21 @@ struct Journal {
 
     std::vector<Entry> entries;
 
-    /// The two files as they are when the writer stops after `steps` entries.
-    std::pair<QByteArray, QByteArray> replayed(std::size_t steps, QByteArray table_bytes, QByteArray memo_bytes) const
+    /// The two files as they are when the writer stops after `steps` entries, and after the first `partly` bytes of the
+    /// next one, as a full disk or a kill in the middle of a write leaves it.
+    std::pair<QByteArray, QByteArray> replayed(std::size_t steps, QByteArray table_bytes, QByteArray memo_bytes,
+                                               qsizetype partly = 0) const
     {
-        for (std::size_t step = 0; step < steps; ++step) {
+        for (std::size_t step = 0; step <= steps && step < entries.size(); ++step) {
             const Entry& entry = entries[step];
             QByteArray& bytes = entry.file == table ? table_bytes : memo_bytes;
-            if (entry.sync)
+            const QByteArray written =
+                step < steps ? entry.bytes : entry.bytes.first(std::min(partly, entry.bytes.size()));
+            if (entry.sync || written.isEmpty())
                 continue;
-            if (entry.offset + entry.bytes.size() > bytes.size())
-                bytes.resize(entry.offset + entry.bytes.size());
-            bytes.replace(entry.offset, entry.bytes.size(), entry.bytes);
+            if (entry.offset + written.size() > bytes.size())
+                bytes.resize(entry.offset + written.size());
+            bytes.replace(entry.offset, written.size(), written);
         }
         return {table_bytes, memo_bytes};
     }
@@ -65,11 +69,16 @@ private:
     Journal::File file_;
 };
 
-std::vector<Record> rows_of(const QByteArray& table_bytes, const QByteArray& memo_bytes)
+/// A store of the two files as they are.
+std::unique_ptr<Store> store_of(const QByteArray& table_bytes, const QByteArray& memo_bytes)
 {
     Format format = Format::read(Memory{table_bytes}, {});
-    Store store{std::make_unique<Memory>(table_bytes), std::move(format),
-                MemoFile{std::make_unique<Memory>(memo_bytes)}, Sharing::shared};
+    return std::make_unique<Store>(std::make_unique<Memory>(table_bytes), std::move(format),
+                                   MemoFile{std::make_unique<Memory>(memo_bytes)}, Sharing::shared);
+}
+
+std::vector<Record> rows_in(Store& store)
+{
     std::vector<Record> rows;
     for (int recno = 1; recno <= store.count(); ++recno) {
         const QByteArray record = store.read(recno);
@@ -79,6 +88,11 @@ std::vector<Record> rows_of(const QByteArray& table_bytes, const QByteArray& mem
         rows.push_back(row);
     }
     return rows;
+}
+
+std::vector<Record> rows_of(const QByteArray& table_bytes, const QByteArray& memo_bytes)
+{
+    return rows_in(*store_of(table_bytes, memo_bytes));
 }
 
 TEST(WriteOrder, AWriterThatStopsAnywhereLeavesTheTableBeforeOrAfterItsWrite)
@@ -118,11 +132,28 @@ TEST(WriteOrder, AWriterThatStopsAnywhereLeavesTheTableBeforeOrAfterItsWrite)
 
     for (std::size_t write = 0; write < writes.size(); ++write) {
         for (std::size_t step = ends[write]; step <= ends[write + 1]; ++step) {
-            std::vector<Record> rows;
-            const std::optional<Error> error =
-                guarded([&] { rows = std::apply(rows_of, journal.replayed(step, empty_table, empty_memos)); });
-            ASSERT_FALSE(error) << "write " << write << ", step " << step << ": " << error->message.toStdString();
-            EXPECT_TRUE(rows == states[write] || rows == states[write + 1]) << "write " << write << ", step " << step;
+            // An append is also stopped in the middle of each of its writes; an update changes values in place.
+            const bool append = write == 0 || write == 2;
+            const qsizetype longest = append && step < ends[write + 1] ? journal.entries[step].bytes.size() - 1 : 0;
+            for (qsizetype partly = 0; partly <= longest; ++partly) {
+                const std::string where = "write " + std::to_string(write) + ", step " + std::to_string(step) +
+                                          ", bytes " + std::to_string(partly);
+                const auto files = journal.replayed(step, empty_table, empty_memos, partly);
+                std::vector<Record> rows;
+                const std::optional<Error> error = guarded([&] { rows = std::apply(rows_of, files); });
+                ASSERT_FALSE(error) << where << ": " << error->message.toStdString();
+                EXPECT_TRUE(rows == states[write] || rows == states[write + 1]) << where;
+
+                // The next writer goes on from there, and its row comes after every row that there is.
+                const std::unique_ptr<Store> next = std::apply(store_of, files);
+                const int recno = next->append({{1, "poslední"}}, Durability::cached);
+                std::vector<Record> after = rows_in(*next);
+                ASSERT_FALSE(after.empty());
+                EXPECT_EQ(recno, static_cast<int>(after.size()));
+                EXPECT_EQ(after.back()["Name"], Value{"poslední"}) << where;
+                after.pop_back();
+                EXPECT_EQ(after, rows) << where;
+            }
         }
     }
 

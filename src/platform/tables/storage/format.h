@@ -40,7 +40,11 @@ struct Header {
     Unaligned<quint32> count;
     Unaligned<quint16> records_start;
     Unaligned<quint16> record_size;
-    char reserved[8]{};
+    char reserved[4]{};
+    /// `appending_mark` from the moment that an append begins to write until it has counted its record, so that what
+    /// a writer killed in between leaves is known for what it is. A byte that the format reserves.
+    quint8 appending{};
+    char reserved_too[3]{};
     /// In bytes that the format leaves to multi-user systems. A file's time is too coarse to reveal every write.
     Unaligned<quint64> write_count;
     quint8 flags{};
@@ -48,6 +52,9 @@ struct Header {
     char unused[2]{};
 
     bool announces_index_file() const { return (flags & 0x01) != 0; }
+    bool append_unfinished() const { return appending == appending_mark; }
+
+    static constexpr quint8 appending_mark = 'A';
 };
 
 struct FieldDescriptor {

@@ -122,14 +122,32 @@ void Store::refresh()
         return;
     indexes_.clear();
     ahead_.clear();
-    if (header_.count >= quint32{std::numeric_limits<int>::max()} ||
-        format_.offset_of(known_count() + 1) > now.state.size)
-        throw damaged(path(), "je zkrácen");
+    count_ = records_held(now.state.size);
     version_ = now;
+}
+
+int Store::records_held(qint64 size) const
+{
+    const qint64 counted = header_.count;
+    const qint64 held = std::max<qint64>(size - format_.records_start, 0) / format_.record_size;
+    if (held == counted && counted < std::numeric_limits<int>::max())
+        return static_cast<int>(counted);
+    // What `append` leaves when it stops, killed or failed, after the bytes of its record and before their count. Its
+    // deletion mark, written last, tells whether the record was finished: then the record and the end mark behind it
+    // are whole. An unfinished record is none.
+    if (header_.append_unfinished() && held == counted + 1) {
+        if (medium_->bytes_at(format_.offset_of(held), 1) != QByteArrayView{&live_mark, 1})
+            return static_cast<int>(counted);
+        if (size == format_.offset_of(held + 1) + 1 && medium_->bytes_at(size - 1, 1) == QByteArrayView{&end_mark, 1})
+            return static_cast<int>(held);
+    }
+    throw damaged(path(), "hlavička udává počet záznamů " + QString::number(counted) + ", ale soubor o velikosti " +
+                              QString::number(size) + " bajtů jich obsahuje " + QString::number(held));
 }
 
 Value Store::value(const QByteArray& record, int position) const
 {
+    require_mark(record.constData());
     const Field& field = layout().fields().at(position);
     const char* const bytes = record.constData() + format_.places[position].offset;
     if (field.type == FieldType::memo)
@@ -153,9 +171,7 @@ QByteArray Store::fetch(int recno) const
 {
     if (recno < 1 || recno > known_count())
         throw Error{errors::no_such_record, "Záznam " + QString::number(recno) + " v tabulce není"};
-    QByteArray record = medium_->bytes_at(format_.offset_of(recno), format_.record_size);
-    require_mark(record.constData());
-    return record;
+    return medium_->bytes_at(format_.offset_of(recno), format_.record_size);
 }
 
 void Store::require_mark(const char* record) const
@@ -171,7 +187,6 @@ QByteArray Store::read_ahead(int recno)
     const std::optional<qint64> place = place_ahead(recno);
     if (!place)
         return {};
-    require_mark(ahead_.constData() + *place);
     return {ahead_.constData() + *place, format_.record_size};
 }
 
@@ -220,10 +235,8 @@ KeyIndex& Store::index_on(const std::vector<int>& fields)
     KeyIndex index;
     for (int recno = 1; recno <= known_count();) {
         fetch_ahead(recno);
-        for (const char* record = ahead_.cbegin(); record != ahead_.cend(); record += format_.record_size) {
-            require_mark(record);
+        for (const char* record = ahead_.cbegin(); record != ahead_.cend(); record += format_.record_size)
             index.set(recno++, hash_of(fields, record));
-        }
     }
     return indexes_[fields] = std::move(index);
 }
@@ -245,10 +258,14 @@ int Store::append(const Changes& changes, Durability durability)
         assign_ids(record);
         add_memos(record, changes);
         sync_memos(durability);
+        header_.appending = Header::appending_mark;
+        write_header(recno - 1);
+        sync(durability);
         // The old end mark goes last, for the readers that trust it rather than the count.
         medium_->write(offset + 1, record.append(end_mark).sliced(1));
         medium_->write(offset, QByteArrayView{record}.first(1));
         sync(durability);
+        header_.appending = 0;
         write_header(recno);
         sync(durability);
         record.chop(1);
@@ -265,6 +282,7 @@ void Store::update(int recno, const Changes& changes, Durability durability, boo
         claim.emplace(*medium_, recno);
     writing([&] {
         const QByteArray before = fetch(recno);
+        require_mark(before.constData()); // a record of unknown state is not to be taken for a live one
         QByteArray record = encoded(before, changes);
         add_memos(record, changes);
         sync_memos(durability);
@@ -317,6 +335,7 @@ void Store::replace_all(const std::vector<Changes>& rows)
         Header header = header_;
         header.count = rows.size();
         header.write_count += 1;
+        header.appending = 0;
         QByteArray content = medium_->bytes_at(0, format_.records_start);
         medium_->replace(content.replace(0, sizeof header, bytes_of(header)) + records + end_mark);
         if (rows.empty() && memos_)
@@ -371,6 +390,7 @@ void Store::sync(Durability durability)
 
 void Store::write_header(int count)
 {
+    count_ = count;
     header_.count = count;
     header_.write_count += 1;
     medium_->write(0, bytes_of(header_));

@@ -20,7 +20,9 @@ using Changes = std::vector<std::pair<int, Value>>;
 ///
 /// Each call locks the table for its own length only, and begins by checking whether anybody else has written; if so,
 /// the indexes and the records read ahead are forgotten. The store's own writes keep both up to date. A write goes
-/// memo, record, count, so that the table is readable wherever its writer dies.
+/// memo, record, count, so that the table is readable wherever its writer dies; an append marks the header while it
+/// writes, so that its record is told from damage until it is counted. A record whose deletion mark is neither raises
+/// for each of its values, and holds no other record back.
 class Store {
 public:
     static std::shared_ptr<Store> in_memory(const Layout& layout);
@@ -73,7 +75,11 @@ private:
     void require_writable() const;
     void refresh();
 
-    int known_count() const { return static_cast<int>(header_.count); }
+    int known_count() const { return count_; }
+    /// The records of a file of `size` bytes, as the header counts them. A count that the file does not bear out is
+    /// damage, unless the difference is what an interrupted `append` leaves, one record behind the count: it is
+    /// counted when it was finished, and otherwise is none and is written over by the next append.
+    int records_held(qint64 size) const;
     QByteArray fetch(int recno) const;
     void require_mark(const char* record) const;
     void fetch_ahead(int recno);
@@ -101,6 +107,8 @@ private:
     QByteArray blank_;
 
     Header header_{};
+    /// The records that there are, which differs from the header's count only after an interrupted append.
+    int count_ = 0;
     /// What `indexes_` and `ahead_` are true for.
     std::optional<Version> version_;
     /// By the positions of the key's fields.

@@ -317,7 +317,7 @@ public:
         setModel(&model_);
         setItemDelegate(&delegate_);
         setSelectionMode(SingleSelection);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setVerticalScrollMode(ScrollPerItem);
         setWordWrap(true);
         setTextElideMode(Qt::ElideRight);
@@ -378,8 +378,29 @@ public:
             if (fitted_widths_[at] > 0)
                 setColumnWidth(at, fitted_widths_[at]);
         }
-        horizontalHeader()->setStretchLastSection(!any_wraps);
+        stretches_ = !any_wraps;
+        keep_columns_in_reach(asked_width() > viewport()->width());
         updateGeometry();
+    }
+
+    /// Where the columns fit, the room left goes to the wrapped columns, or else to the last one. Where they do not,
+    /// every column keeps the width it asks for and the grid scrolls sideways to it: squeezed to fit, the stretched
+    /// ones would shrink to nothing.
+    void keep_columns_in_reach(bool cramped)
+    {
+        cramped_ = cramped;
+        const std::vector<GridColumn>& columns = model_.columns();
+        QHeaderView& header = *horizontalHeader();
+        for (int at = 0; at < std::ssize(columns); ++at) {
+            if (!columns[at].wraps)
+                continue;
+            header.setSectionResizeMode(at, cramped ? QHeaderView::Fixed : QHeaderView::Stretch);
+            if (cramped)
+                setColumnWidth(at, asked_width_of(at));
+        }
+        header.setStretchLastSection(stretches_ && !cramped);
+        if (cramped && stretches_ && !columns.empty())
+            setColumnWidth(static_cast<int>(columns.size()) - 1, asked_width_of(static_cast<int>(columns.size()) - 1));
     }
 
     void set_row_lines(int lines)
@@ -392,17 +413,11 @@ public:
 
     QSize sizeHint() const override
     {
-        int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-        const std::vector<GridColumn>& columns = model_.columns();
-        for (int at = 0; at < std::ssize(columns); ++at) {
-            if (columns[at].wraps)
-                width += characters_wide(columns[at].characters > 0 ? columns[at].characters : wrapped_characters);
-            else
-                // Not the width of a last column that has taken the room left to it: the grid would ask for that room
-                // and its scroll bar's, and its window would widen by a scroll bar at every reading.
-                width += at < std::ssize(fitted_widths_) ? fitted_widths_[at] : columnWidth(at);
-        }
-        return QSize{width, height_for(rows_asked_)}.boundedTo(largest_window - QSize{40, 120});
+        const QSize widest = largest_window - QSize{40, 120};
+        const int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + asked_width();
+        // A grid wider than the widest window scrolls sideways, and its scroll bar takes the room of its own.
+        const int scroll_bar = width > widest.width() ? horizontalScrollBar()->sizeHint().height() : 0;
+        return QSize{width, height_for(rows_asked_) + scroll_bar}.boundedTo(widest);
     }
     /// Several grids may share a window, which then gives each of them fewer rows than it asks for.
     QSize minimumSizeHint() const override { return {120, height_for(std::min(rows_asked_, 2))}; }
@@ -411,7 +426,33 @@ public:
     CellDelegate& delegate_;
     int rows_asked_ = 6;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTableView::resizeEvent(event);
+        if (const bool cramped = asked_width() > viewport()->width(); cramped != cramped_)
+            keep_columns_in_reach(cramped);
+    }
+
 private:
+    /// Not the width of a last column that has taken the room left to it: the grid would ask for that room and its
+    /// scroll bar's, and its window would widen by a scroll bar at every reading.
+    int asked_width_of(int at) const
+    {
+        const GridColumn& column = model_.columns()[at];
+        if (column.wraps)
+            return characters_wide(column.characters > 0 ? column.characters : wrapped_characters);
+        return at < std::ssize(fitted_widths_) ? fitted_widths_[at] : columnWidth(at);
+    }
+
+    int asked_width() const
+    {
+        int width = 0;
+        for (int at = 0; at < std::ssize(model_.columns()); ++at)
+            width += asked_width_of(at);
+        return width;
+    }
+
     int height_for(int rows) const
     {
         return 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
@@ -425,6 +466,10 @@ private:
 
     bool settling_ = false;
     bool fitted_ = false;
+    /// The last column takes the room that the others leave, there being no wrapped column to take it.
+    bool stretches_ = false;
+    /// The columns are wider than the grid, and keep their widths.
+    bool cramped_ = false;
     /// The width that each column was given for its content, before a last column takes the room left to it.
     std::vector<int> fitted_widths_;
 };

@@ -348,6 +348,57 @@ TEST_F(GridTest, AFilledWindowFitsItsContent)
     EXPECT_FALSE(packet_grid->horizontalScrollBar()->isVisible());
 }
 
+TEST_F(GridTest, AGridWiderThanTheWidestWindowScrollsToEachOfItsColumns)
+{
+    // As the cars on road: nineteen columns, together wider than any window, the last of them stretched when there is
+    // room or, in the second grid, one in the middle that wraps its text.
+    std::vector<Field> car_fields;
+    for (int at = 0; at < 19; ++at)
+        car_fields.push_back(text("Field" + QString::number(at), 40));
+    Table cars{Layout{car_fields}};
+    for (int row = 1; row <= 3; ++row) {
+        Record values;
+        for (int at = 0; at < 19; ++at)
+            values.set("Field" + QString::number(at), QString("Vůz %1, údaj číslo %2").arg(row).arg(at));
+        cars.append(values);
+    }
+    cars.go_top();
+    const auto columns = [](int wrapped) {
+        std::vector<GridColumn> shown;
+        for (int at = 0; at < 19; ++at) {
+            const GridColumn each = column("Sloupec " + QString::number(at), "Field" + QString::number(at));
+            shown.push_back(at == wrapped ? each.wrapped() : each);
+        }
+        return shown;
+    };
+    for (const int wrapped : {-1, 9}) {
+        SCOPED_TRACE(wrapped);
+        Window wide{desktop, "frm_wide", "Vozy na cestě"};
+        const Grid cars_grid = grid("grdCars", cars, columns(wrapped)).read_only();
+        wide.set_body(Column{cars_grid, Row{Stretch{}, wide.exit_button()}});
+        wide.show();
+
+        EXPECT_LE(wide.width(), largest_window.width());
+        const QScrollBar& sideways = *cars_grid->horizontalScrollBar();
+        ASSERT_TRUE(sideways.isVisible());
+        const QFontMetrics metrics = cars_grid->fontMetrics();
+        const QHeaderView& header = *cars_grid->horizontalHeader();
+        for (int at = 0; at < 19; ++at) {
+            const int text_width = metrics.horizontalAdvance(cars_grid.text(0, at));
+            EXPECT_TRUE(at == wrapped || header.sectionSize(at) > text_width) << at;
+        }
+        EXPECT_TRUE(wrapped < 0 || header.sectionSize(wrapped) > metrics.horizontalAdvance('0') * 30)
+            << "the wrapped column keeps its width";
+
+        // Every row is in view above the scroll bar, and the bar takes the view to the last column.
+        const QRect view = cars_grid->viewport()->rect();
+        EXPECT_LE(cars_grid->rowViewportPosition(2) + cars_grid->rowHeight(2), view.height());
+        EXPECT_FALSE(view.contains(cars_grid->visualRect(cars_grid->model()->index(0, 18))));
+        cars_grid->horizontalScrollBar()->setValue(sideways.maximum());
+        EXPECT_TRUE(view.contains(cars_grid->visualRect(cars_grid->model()->index(0, 18))));
+    }
+}
+
 TEST_F(GridTest, GridsThatAskForMoreThanTheScreenShareIt)
 {
     for (int number = 4; number <= 30; ++number)

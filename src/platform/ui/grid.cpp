@@ -17,6 +17,7 @@ namespace {
 /// Room beside the text of a cell.
 constexpr int cell_padding = 14;
 constexpr int wrapped_characters = 36;
+constexpr int least_wrapped_characters = 10;
 
 } // namespace
 
@@ -379,13 +380,13 @@ public:
                 setColumnWidth(at, fitted_widths_[at]);
         }
         stretches_ = !any_wraps;
-        keep_columns_in_reach(asked_width() > viewport()->width());
+        keep_columns_in_reach(cramped());
         updateGeometry();
     }
 
-    /// Where the columns fit, the room left goes to the wrapped columns, or else to the last one. Where they do not,
-    /// every column keeps the width it asks for and the grid scrolls sideways to it: squeezed to fit, the stretched
-    /// ones would shrink to nothing.
+    /// Where the columns fit, the room left goes to the wrapped columns, or else to the last one: a wrapped column
+    /// gives up room and breaks its text into more lines. Where they do not, every column keeps the width it asks for
+    /// and the grid scrolls sideways to it: squeezed further, the stretched ones would shrink to nothing.
     void keep_columns_in_reach(bool cramped)
     {
         cramped_ = cramped;
@@ -430,8 +431,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QTableView::resizeEvent(event);
-        if (const bool cramped = asked_width() > viewport()->width(); cramped != cramped_)
-            keep_columns_in_reach(cramped);
+        if (const bool now = cramped(); now != cramped_)
+            keep_columns_in_reach(now);
     }
 
 private:
@@ -443,6 +444,15 @@ private:
         if (column.wraps)
             return characters_wide(column.characters > 0 ? column.characters : wrapped_characters);
         return at < std::ssize(fitted_widths_) ? fitted_widths_[at] : columnWidth(at);
+    }
+
+    /// The columns do not fit, not even with their wrapped ones at the least width that they can do with.
+    bool cramped() const
+    {
+        int width = 0;
+        for (int at = 0; at < std::ssize(model_.columns()); ++at)
+            width += model_.columns()[at].wraps ? characters_wide(least_wrapped_characters) : asked_width_of(at);
+        return width > viewport()->width();
     }
 
     int asked_width() const

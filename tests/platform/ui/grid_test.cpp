@@ -399,6 +399,35 @@ TEST_F(GridTest, AGridWiderThanTheWidestWindowScrollsToEachOfItsColumns)
     }
 }
 
+TEST_F(GridTest, GridsThatShareTheWidthOfAWindowNarrowTheirWrappedColumnsOrElseScroll)
+{
+    for (const int beside : {2, 3}) {
+        SCOPED_TRACE(beside);
+        Window shared{desktop, "frm_shared", "Pakety"};
+        std::vector<Grid> grids;
+        LayoutItems row;
+        for (int at = 0; at < beside; ++at) {
+            grids.push_back(grid("grdPaket" + QString::number(at), packets, packet_columns()).read_only());
+            row.push_back(grids.back());
+        }
+        shared.set_body(Row{row});
+        shared.show();
+
+        for (const Grid& each : grids) {
+            const QHeaderView& header = *each->horizontalHeader();
+            if (beside == 2) {
+                // The room that the wrapped column gives up is enough.
+                EXPECT_FALSE(each->horizontalScrollBar()->isVisible());
+                EXPECT_LE(header.length(), each->viewport()->width());
+            } else {
+                EXPECT_TRUE(each->horizontalScrollBar()->isVisible());
+                EXPECT_GT(header.length(), each->viewport()->width());
+            }
+            EXPECT_GE(header.sectionSize(6), each->fontMetrics().horizontalAdvance("1 234 567.89"));
+        }
+    }
+}
+
 TEST_F(GridTest, GridsThatAskForMoreThanTheScreenShareIt)
 {
     for (int number = 4; number <= 30; ++number)

@@ -358,8 +358,29 @@ public:
                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             scrollTo(model_.index(line, column));
         }
-        if (other_lines || !fitted_)
+        // Rows whose values have grown since the columns were fitted are fitted again, as new rows would be: a window
+        // that is opened on them shows them at the same widths, and so at the same size and place, whatever the
+        // rows held when it appeared.
+        if (other_lines || !fitted_ || values_outgrow_columns())
             fit_columns();
+    }
+
+    /// A value of a line in view is wider than its column was fitted for.
+    bool values_outgrow_columns() const
+    {
+        const std::vector<GridColumn>& columns = model_.columns();
+        if (model_.rowCount() == 0 || std::ssize(fitted_widths_) != std::ssize(columns))
+            return false;
+        const int first = std::max(rowAt(0), 0);
+        const int last = rowAt(viewport()->height() - 1) < 0 ? model_.rowCount() - 1 : rowAt(viewport()->height() - 1);
+        for (int at = 0; at < std::ssize(columns); ++at) {
+            if (columns[at].wraps || columns[at].characters > 0)
+                continue;
+            for (int line = first; line <= last; ++line)
+                if (sizeHintForIndex(model_.index(line, at)).width() + 4 > fitted_widths_[at])
+                    return true;
+        }
+        return false;
     }
 
     void fit_columns()
@@ -428,6 +449,14 @@ public:
     int rows_asked_ = 6;
 
 protected:
+    /// Widths fitted in the font that the grid had before it came into its window would not be those of its text.
+    void changeEvent(QEvent* event) override
+    {
+        QTableView::changeEvent(event);
+        if (event->type() == QEvent::FontChange && fitted_)
+            fit_columns();
+    }
+
     void resizeEvent(QResizeEvent* event) override
     {
         QTableView::resizeEvent(event);

@@ -399,6 +399,29 @@ TEST_F(GridTest, AGridWiderThanTheWidestWindowScrollsToEachOfItsColumns)
     }
 }
 
+TEST_F(GridTest, AWindowWhoseRowsGetLongerValuesTakesTheSizeOfOneOpenedOnThem)
+{
+    // As the packet catalogue's groups: the rows are there when the window appears, their values from ZUR come later.
+    const auto open_on = [&](const std::function<void()>& later) {
+        Window versions{desktop, "frm_versions", "Skupiny paketů"};
+        const Grid groups = grid("grdGroups", packets, packet_columns()).read_only();
+        versions.set_body(Column{groups, Row{Stretch{}, versions.exit_button()}});
+        versions.show();
+        versions.handle(later);
+        const QHeaderView& header = *groups->horizontalHeader();
+        EXPECT_GE(header.sectionSize(1), groups->fontMetrics().horizontalAdvance(groups.text(0, 1)));
+        return versions.geometry();
+    };
+    const auto lengthen = [&] {
+        for (const TableRow& row : packets.rows())
+            packets.update(row.number(), {{"PacketId", "KLIMATIZACE-2"}});
+    };
+    const QRect later = open_on(lengthen);
+    const QRect at_once = open_on([] {});
+
+    EXPECT_EQ(later, at_once);
+}
+
 TEST_F(GridTest, GridsThatShareTheWidthOfAWindowNarrowTheirWrappedColumnsOrElseScroll)
 {
     for (const int beside : {2, 3}) {

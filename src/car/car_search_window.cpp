@@ -43,7 +43,7 @@ frm_free_getcarset::frm_free_getcarset(Workstation& workstation, Identity identi
             Stretch{}},
         Group{"Vozidlo",
               Cells{
-                  {result("txtCarID", "ZUR ID", "CarId"), result("txtVIN", "VIN", "VIN").width(20),
+                  {result("txtCarID", "ZUR ID", "CarId").left_aligned(), result("txtVIN", "VIN", "VIN").width(20),
                    result("txtFabrikat", "Výrobce", "Fabrikat")},
                   {result("txtModel", "Model", "Model").width(30), result("txtColor", "Barva", "Color"),
                    result("txtColorMemo", {}, "ColorMemo").width(30)},

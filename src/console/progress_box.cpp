@@ -9,6 +9,8 @@ namespace zur {
 namespace {
 
 constexpr int longest_text = 74;
+/// Room between the box and its window's edges, where the window is narrower than the box would be.
+constexpr int edge = 6;
 
 } // namespace
 
@@ -25,7 +27,17 @@ cntmessbox::cntmessbox(QWidget& window, const QPixmap& image) : QFrame{&window},
          Row{picture(image), Column{heading("Popis operace"), LayoutItem{line_, Qt::Horizontal}, Stretch{}}.wide()},
          12);
     adjustSize();
-    move((window.width() - width()) / 2, (window.height() - height()) / 2);
+    // A window narrower than the box, as the console, would cut it at both edges: the line gives up what is missing,
+    // and keeps room for the texts that the imports write.
+    const int room = window.width() - 2 * edge;
+    if (width() > room) {
+        line_->setMinimumWidth(std::max(line_->minimumWidth() - (width() - room), 0));
+        // The rows around the line measure it again only when told.
+        for (QWidget* around = line_->parentWidget(); around && around != this; around = around->parentWidget())
+            around->updateGeometry();
+        adjustSize();
+    }
+    move(std::max((window.width() - width()) / 2, 0), (window.height() - height()) / 2);
     raise();
     show();
 }

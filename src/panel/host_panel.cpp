@@ -176,10 +176,12 @@ void zur_info::mouseReleaseEvent(QMouseEvent* event)
 
 void zur_info::Click()
 {
-    workstation.desktop.shortcut_menu({
-        {"Dosud nezpracované", [this] { show_unsent(); }},
-        {"Nikdy neodeslané", [this] { show_never_sent(); }},
-    });
+    workstation.desktop.shortcut_menu(
+        {
+            {"Dosud nezpracované", [this] { show_unsent(); }},
+            {"Nikdy neodeslané", [this] { show_never_sent(); }},
+        },
+        this);
 }
 
 void zur_info::show_unsent()

@@ -350,6 +350,8 @@ void frmkomunik016::post_to_service(const QString& request, const QString& servi
 void frmkomunik016::report_failure()
 {
     const QString report = report_text(lcchyba);
+    // The call is over: the line that said it was under way would go on saying so beside the error.
+    Info = "Vrácený chybový kód " + rcval.trimmed();
     error_label_ = "Vrácený chybový kód";
     error_box_->setPlainText(report);
     if (is_validation_failure(report)) {

@@ -74,7 +74,7 @@ public:
 
     /// The operation as the caller named it.
     QString lcsluzba;
-    /// The progress line.
+    /// The progress line: the call under way, and once it has failed, the code that it returned.
     QString Info;
     /// "Test" while a developer's canned reply stands in for ZUR.
     QString _test;

@@ -80,6 +80,41 @@ TEST_F(CarSearch, OpensTheViewersOfTheCarItFound)
                                                        "frm_getcardescriptionset", "frm_getcarorderinfoset"}));
 }
 
+TEST_F(CarSearch, KeepsShowingItsCarWhileTheWindowsOfThatCarAreOpen)
+{
+    const auto window = frm_free_getcarset::create(station);
+    window->preset_vin(samples::persons_car.vin);
+    const char* const children[][2] = {{"cmdGetCarDetail", "frm_getcardetail"},
+                                       {"cmdCarPriceDetail", "frm_getcarpricedetail"},
+                                       {"cmdCarDescriptionSet", "frm_getcardescriptionset"},
+                                       {"cmdCarOrderInfoSet", "frm_getcarorderinfoset"},
+                                       {"cmdGetCustomerToCar", "frm_getcustomertocar"}};
+    const QString id = QString::number(samples::persons_car.id);
+    int partly_covered = 0;
+    user.on("frm_free_getcarset", [&](Window& shown) {
+        click(shown, "Command1");
+        ASSERT_EQ(text_of(shown, "txtCarID"), id);
+        for (const auto& [button, child] : children) {
+            user.on(child, [&, child](Window& opened) {
+                EXPECT_EQ(text_of(shown, "txtCarID"), id) << child;
+                EXPECT_EQ(text_of(shown, "txtModel"), samples::persons_car.model) << child;
+                // Where the child leaves the box partly uncovered, the id is in that part.
+                const auto& box = find<QLineEdit>(shown, "txtCarID");
+                if (!opened.frameGeometry().contains(QRect{box.mapToGlobal(QPoint{0, 0}), box.size()})) {
+                    ++partly_covered;
+                    EXPECT_TRUE(text_in_view(box, opened)) << child;
+                }
+            });
+            click(shown, button);
+            EXPECT_EQ(text_of(shown, "txtCarID"), id) << "after " << child;
+        }
+    });
+    window->show_modal();
+
+    EXPECT_THAT(user.unmet(), IsEmpty());
+    EXPECT_GT(partly_covered, 0) << "the customers of the car stand over the id box's right part";
+}
+
 TEST_F(CarSearch, IsNotMadeWithoutAPanel)
 {
     station.goZUR = nullptr;

@@ -219,6 +219,38 @@ TEST_F(Console, EachImportButtonReadsTheFolderOfItsOwnFileAndRunsOncePerOpening)
     EXPECT_THAT(user.unmet(), IsEmpty());
 }
 
+TEST_F(Console, TheProgressOfAnImportShowsWhollyWithinTheConsole)
+{
+    make_table(table_paths::vehicle_code_list);
+    deliver_to("", "C_NV_TYP3.da0", {"'TYP','NAZEV'", "'LP21K4','Ferok Lipan 1.5 Komfort'"});
+    QWidget* shown_console = nullptr;
+    QStringList seen;
+    user.on_box = [&](const Message&) {
+        const auto* progress = shown_console ? shown_console->findChild<QWidget*>("goInfo") : nullptr;
+        ASSERT_NE(progress, nullptr);
+        EXPECT_TRUE(shown_console->rect().contains(progress->geometry()))
+            << progress->x() << "+" << progress->width() << " in " << shown_console->width();
+        for (const QLabel* label : progress->findChildren<QLabel*>()) {
+            if (label->text().isEmpty())
+                continue;
+            seen << label->text();
+            EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        }
+        const auto* line = progress->findChild<QLineEdit*>("txtInfo");
+        ASSERT_NE(line, nullptr);
+        seen << line->text();
+        EXPECT_GE(line->contentsRect().width() - 4, line->fontMetrics().horizontalAdvance(line->text()));
+    };
+    user.on("frm_all_zur", [&](Window& shown) {
+        shown_console = &shown;
+        button_of(shown, "cmdKmenDat").click();
+    });
+    show_console(workstation, {}, 0, 2);
+
+    EXPECT_THAT(seen, ElementsAre("Popis operace", "Import C_NV_TYP3.da0"));
+    EXPECT_THAT(user.box_texts(), ElementsAre("Číselník vozidel byl naimportován"));
+}
+
 TEST_F(Console, TheDownloadButtonsRecordTheUpdateAlsoWhenTheirWindowWillNotOpen)
 {
     const QString record = file(update_record_path(host.system));

@@ -1,6 +1,7 @@
 #include "panel/queue_viewers.h"
 #include "tests/panel/panel_fixture.h"
 
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -34,6 +35,50 @@ protected:
 
     static QPushButton* send_button(Window& window) { return window.findChild<QPushButton*>("cmdZpracuj"); }
 };
+
+/// The places at which menus appear.
+class MenuPlaces final : public QObject {
+public:
+    MenuPlaces() { qApp->installEventFilter(this); }
+    ~MenuPlaces() override { qApp->removeEventFilter(this); }
+
+    std::vector<QRect> places;
+
+private:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        if (auto* menu = qobject_cast<QMenu*>(target); menu && event->type() == QEvent::Show)
+            places.push_back(menu->geometry());
+        return false;
+    }
+};
+
+TEST_F(Viewers, TheMenuOpensOnTheSameSideWhereverOnThePanelTheClickFalls)
+{
+    // As on the small Dunel's main screen, above its status bar: there is room below the panel's upper part only.
+    host.screen.show();
+    panel_->move(panel_->x(), host.screen.height() - panel_->height() - 28);
+    const QRect panel{panel_->mapToGlobal(QPoint{0, 0}), panel_->size()};
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    MenuPlaces menus;
+    for (const int y : {1, panel.height() / 2, panel.height() - 1}) {
+        QCursor::setPos(panel.left() + 10, panel.top() + y);
+        panel_->Click();
+    }
+
+    ASSERT_EQ(menus.places.size(), 3);
+    const int height = menus.places[0].height();
+    // Below the panel there is no room for it: it opens upwards, from the pointer, each time.
+    ASSERT_GT(panel.bottom() + height, screen.bottom());
+    ASSERT_LE(panel.top() + height, screen.bottom());
+    EXPECT_EQ(menus.places[0].bottom(), panel.top());
+    EXPECT_EQ(menus.places[1].bottom(), panel.top() + panel.height() / 2 - 1);
+    EXPECT_EQ(menus.places[2].bottom(), panel.bottom() - 1);
+    for (const QRect& menu : menus.places) {
+        EXPECT_LE(menu.left(), panel.left() + 10);
+        EXPECT_TRUE(screen.contains(menu)) << menu.left() << "," << menu.top();
+    }
+}
 
 TEST_F(Viewers, TheUnsentListSendsARowByHand)
 {

@@ -216,6 +216,15 @@ TEST_F(ConfigurationDetailTest, ShowsTheDetailOfThisCallAndOpensTheDescriptionOf
         EXPECT_EQ(lines(shown_window, "grdWarning"), 1);
         EXPECT_EQ(window->packet_total, Decimal::parse(u"40247.93"));
 
+        // The description stands over the middle of the detail, whose car id stays in view beside it.
+        const QString car_id = text_of(shown_window, "txtCarId");
+        EXPECT_FALSE(car_id.isEmpty());
+        user.on("frm_getcardescriptionset", [&](Window& description) {
+            const auto& box = find<QLineEdit>(shown_window, "txtCarId");
+            EXPECT_EQ(box.text(), car_id);
+            EXPECT_FALSE(description.frameGeometry().contains(QRect{box.mapToGlobal(QPoint{0, 0}), box.size()}));
+            EXPECT_TRUE(text_in_view(box, description));
+        });
         click(shown_window, "cmdCarDescriptionSet");
         EXPECT_EQ(sent("GetCarDescriptionSet", "Zur:CarDescriptionSet", "IDConfiguration"), "k240310460");
         EXPECT_EQ(service.last("GetCarDescriptionSet").port, Port::production);

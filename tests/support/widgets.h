@@ -3,6 +3,7 @@
 // Reaching the controls of a window by their names, as the user would.
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
 #include <QTableView>
@@ -37,6 +38,17 @@ inline QStringList headings(const QWidget& window, const QString& grid)
     for (int column = 0; column < model.columnCount(); ++column)
         texts << model.headerData(column, Qt::Horizontal).toString();
     return texts;
+}
+
+/// True when no part of the box's text lies under `other`, a window above the box's own: the user reads it whole.
+inline bool text_in_view(const QLineEdit& box, const QWidget& other)
+{
+    // QLineEdit keeps two pixels beside its text.
+    const QRect inside = box.contentsRect().adjusted(2, 0, -2, 0);
+    const int width = box.fontMetrics().horizontalAdvance(box.text());
+    const QPoint left =
+        box.alignment() & Qt::AlignRight ? QPoint{inside.right() - width, inside.top()} : inside.topLeft();
+    return !other.frameGeometry().intersects(QRect{box.mapToGlobal(left), QSize{width, inside.height()}});
 }
 
 } // namespace zur

@@ -206,6 +206,8 @@ TEST_F(TransportWindow, AFailedCallIsShownAndLogged)
          "Error: 1429 - Certifikát serveru není důvěryhodný", true},
         {"a gateway's page", [&](frmkomunik016&) { service.script(Response::gateway_page()); }, "-99",
          "Služba nevrátila odpověď", true},
+        {"a server's page of error 500", [&](frmkomunik016&) { service.script(Response::gateway_page(500)); }, "-99",
+         "Služba nevrátila odpověď", true},
         {"a fault", [&](frmkomunik016&) { service.script(Response::fault("soapenv:Server", "Chyba <serveru>")); },
          "-95", "Služba vrátila chybu: soapenv:Server - Chyba <serveru>", true},
     };
@@ -230,6 +232,8 @@ TEST_F(TransportWindow, AFailedCallIsShownAndLogged)
         EXPECT_EQ(QString::number(window->lnchyba).rightJustified(3), rcval);
         EXPECT_EQ(shown_error(*window), report);
         EXPECT_EQ(label_text(*window, "lblerrcode"), "Vrácený chybový kód");
+        EXPECT_EQ(label_text(*window, "txtInfo"), "Vrácený chybový kód " + QString{rcval}.trimmed())
+            << "no longer the call under way";
         EXPECT_EQ(window->height(), 300);
         EXPECT_THAT(clock.waits(), ElementsAre(100ms, 20s));
         EXPECT_EQ(error_log(),

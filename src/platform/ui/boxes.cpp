@@ -207,6 +207,13 @@ TextBox TextBox::right_aligned() const
     return *this;
 }
 
+TextBox TextBox::left_aligned() const
+{
+    line_box(*this).aligned_ = true;
+    (*this)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return *this;
+}
+
 TextBox TextBox::upper_case() const
 {
     line_box(*this).upper_case_ = true;

@@ -27,6 +27,9 @@ public:
     TextBox mask(const QString& mask) const;
     TextBox centred() const;
     TextBox right_aligned() const;
+    /// A number that names something, as an id, read from the left as a text is: a window opened over the box's right
+    /// part leaves it in view, where a number at the right would leave the box looking empty.
+    TextBox left_aligned() const;
     /// What the user types becomes capitals.
     TextBox upper_case() const;
     /// The user types no more than this many characters. A text field's width is the limit anyway.

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 
 namespace zur {
@@ -75,13 +76,24 @@ void Desktop::notice(const QString& text)
     notice_->show();
 }
 
-void Desktop::shortcut_menu(const std::vector<MenuEntry>& entries)
+void Desktop::shortcut_menu(const std::vector<MenuEntry>& entries, const QWidget* clicked)
 {
     QMenu menu;
     menu.setFont(window_font());
     for (const MenuEntry& entry : entries)
         menu.addAction(entry.caption);
-    if (QAction* chosen = menu.exec(QCursor::pos()))
+    // Measured before it is shown: left to find its own side, a menu that does not know its size yet would open
+    // downwards to the screen's edge at its first showing and upwards at the next.
+    menu.ensurePolished();
+    const QSize size = menu.sizeHint();
+    QPoint at = QCursor::pos();
+    const QScreen* screen = QGuiApplication::screenAt(at);
+    const QRect room = (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+    const int below = clicked ? clicked->mapToGlobal(QPoint{0, clicked->height()}).y() : at.y();
+    if (below + size.height() > room.bottom() + 1)
+        at.ry() = std::max(at.y() - size.height(), room.top());
+    at.rx() = std::clamp(at.x(), room.left(), std::max(room.right() + 1 - size.width(), room.left()));
+    if (QAction* chosen = menu.exec(at))
         entries[menu.actions().indexOf(chosen)].action();
 }
 

@@ -43,8 +43,10 @@ public:
     bool question(const QString& text, const QString& title, Duration timeout = {});
     /// Shows a text in the middle of the screen and returns at once. The next key, click or notice takes it away.
     void notice(const QString& text);
-    /// Offers the entries at the mouse pointer, and runs the chosen one after the menu has closed.
-    void shortcut_menu(const std::vector<MenuEntry>& entries);
+    /// Offers the entries at the mouse pointer, and runs the chosen one after the menu has closed. The menu opens
+    /// downwards when it fits below `clicked` (the pointer when none is given), and upwards from the pointer
+    /// otherwise, so that it opens on the same side wherever on `clicked` the click fell.
+    void shortcut_menu(const std::vector<MenuEntry>& entries, const QWidget* clicked = nullptr);
 
     /// Runs something that the user asked for, and shows what it raises in a message box.
     void attempt(const Action& action);

@@ -17,6 +17,7 @@ namespace {
 /// Room beside the text of a cell.
 constexpr int cell_padding = 14;
 constexpr int wrapped_characters = 36;
+constexpr int least_wrapped_characters = 10;
 
 } // namespace
 
@@ -317,7 +318,7 @@ public:
         setModel(&model_);
         setItemDelegate(&delegate_);
         setSelectionMode(SingleSelection);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setVerticalScrollMode(ScrollPerItem);
         setWordWrap(true);
         setTextElideMode(Qt::ElideRight);
@@ -357,8 +358,29 @@ public:
                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             scrollTo(model_.index(line, column));
         }
-        if (other_lines || !fitted_)
+        // Rows whose values have grown since the columns were fitted are fitted again, as new rows would be: a window
+        // that is opened on them shows them at the same widths, and so at the same size and place, whatever the
+        // rows held when it appeared.
+        if (other_lines || !fitted_ || values_outgrow_columns())
             fit_columns();
+    }
+
+    /// A value of a line in view is wider than its column was fitted for.
+    bool values_outgrow_columns() const
+    {
+        const std::vector<GridColumn>& columns = model_.columns();
+        if (model_.rowCount() == 0 || std::ssize(fitted_widths_) != std::ssize(columns))
+            return false;
+        const int first = std::max(rowAt(0), 0);
+        const int last = rowAt(viewport()->height() - 1) < 0 ? model_.rowCount() - 1 : rowAt(viewport()->height() - 1);
+        for (int at = 0; at < std::ssize(columns); ++at) {
+            if (columns[at].wraps || columns[at].characters > 0)
+                continue;
+            for (int line = first; line <= last; ++line)
+                if (sizeHintForIndex(model_.index(line, at)).width() + 4 > fitted_widths_[at])
+                    return true;
+        }
+        return false;
     }
 
     void fit_columns()
@@ -378,8 +400,29 @@ public:
             if (fitted_widths_[at] > 0)
                 setColumnWidth(at, fitted_widths_[at]);
         }
-        horizontalHeader()->setStretchLastSection(!any_wraps);
+        stretches_ = !any_wraps;
+        keep_columns_in_reach(cramped());
         updateGeometry();
+    }
+
+    /// Where the columns fit, the room left goes to the wrapped columns, or else to the last one: a wrapped column
+    /// gives up room and breaks its text into more lines. Where they do not, every column keeps the width it asks for
+    /// and the grid scrolls sideways to it: squeezed further, the stretched ones would shrink to nothing.
+    void keep_columns_in_reach(bool cramped)
+    {
+        cramped_ = cramped;
+        const std::vector<GridColumn>& columns = model_.columns();
+        QHeaderView& header = *horizontalHeader();
+        for (int at = 0; at < std::ssize(columns); ++at) {
+            if (!columns[at].wraps)
+                continue;
+            header.setSectionResizeMode(at, cramped ? QHeaderView::Fixed : QHeaderView::Stretch);
+            if (cramped)
+                setColumnWidth(at, asked_width_of(at));
+        }
+        header.setStretchLastSection(stretches_ && !cramped);
+        if (cramped && stretches_ && !columns.empty())
+            setColumnWidth(static_cast<int>(columns.size()) - 1, asked_width_of(static_cast<int>(columns.size()) - 1));
     }
 
     void set_row_lines(int lines)
@@ -392,17 +435,11 @@ public:
 
     QSize sizeHint() const override
     {
-        int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
-        const std::vector<GridColumn>& columns = model_.columns();
-        for (int at = 0; at < std::ssize(columns); ++at) {
-            if (columns[at].wraps)
-                width += characters_wide(columns[at].characters > 0 ? columns[at].characters : wrapped_characters);
-            else
-                // Not the width of a last column that has taken the room left to it: the grid would ask for that room
-                // and its scroll bar's, and its window would widen by a scroll bar at every reading.
-                width += at < std::ssize(fitted_widths_) ? fitted_widths_[at] : columnWidth(at);
-        }
-        return QSize{width, height_for(rows_asked_)}.boundedTo(largest_window - QSize{40, 120});
+        const QSize widest = largest_window - QSize{40, 120};
+        const int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + asked_width();
+        // A grid wider than the widest window scrolls sideways, and its scroll bar takes the room of its own.
+        const int scroll_bar = width > widest.width() ? horizontalScrollBar()->sizeHint().height() : 0;
+        return QSize{width, height_for(rows_asked_) + scroll_bar}.boundedTo(widest);
     }
     /// Several grids may share a window, which then gives each of them fewer rows than it asks for.
     QSize minimumSizeHint() const override { return {120, height_for(std::min(rows_asked_, 2))}; }
@@ -411,7 +448,50 @@ public:
     CellDelegate& delegate_;
     int rows_asked_ = 6;
 
+protected:
+    /// Widths fitted in the font that the grid had before it came into its window would not be those of its text.
+    void changeEvent(QEvent* event) override
+    {
+        QTableView::changeEvent(event);
+        if (event->type() == QEvent::FontChange && fitted_)
+            fit_columns();
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTableView::resizeEvent(event);
+        if (const bool now = cramped(); now != cramped_)
+            keep_columns_in_reach(now);
+    }
+
 private:
+    /// Not the width of a last column that has taken the room left to it: the grid would ask for that room and its
+    /// scroll bar's, and its window would widen by a scroll bar at every reading.
+    int asked_width_of(int at) const
+    {
+        const GridColumn& column = model_.columns()[at];
+        if (column.wraps)
+            return characters_wide(column.characters > 0 ? column.characters : wrapped_characters);
+        return at < std::ssize(fitted_widths_) ? fitted_widths_[at] : columnWidth(at);
+    }
+
+    /// The columns do not fit, not even with their wrapped ones at the least width that they can do with.
+    bool cramped() const
+    {
+        int width = 0;
+        for (int at = 0; at < std::ssize(model_.columns()); ++at)
+            width += model_.columns()[at].wraps ? characters_wide(least_wrapped_characters) : asked_width_of(at);
+        return width > viewport()->width();
+    }
+
+    int asked_width() const
+    {
+        int width = 0;
+        for (int at = 0; at < std::ssize(model_.columns()); ++at)
+            width += asked_width_of(at);
+        return width;
+    }
+
     int height_for(int rows) const
     {
         return 2 * frameWidth() + horizontalHeader()->sizeHint().height() +
@@ -425,6 +505,10 @@ private:
 
     bool settling_ = false;
     bool fitted_ = false;
+    /// The last column takes the room that the others leave, there being no wrapped column to take it.
+    bool stretches_ = false;
+    /// The columns are wider than the grid, and keep their widths.
+    bool cramped_ = false;
     /// The width that each column was given for its content, before a last column takes the room left to it.
     std::vector<int> fitted_widths_;
 };

@@ -46,7 +46,7 @@ frm_test_getconfigorcommissiondetail::frm_test_getconfigorcommissiondetail(Works
          shown("txtCustEmail", "email", detail["CustEmail"]).width(30)},
         {shown("txtCommission", "Komise", detail["Commission"]).tip("Commission Id"),
          shown("txtComYea", "Rok", detail["ComYea"]).tip("Commission Year"), shown("txtCBID", "BID", detail["CBID"])},
-        {shown("txtCarId", "Car ID", detail["CarId"]).tip("Car’s unique identification in ZUR"),
+        {shown("txtCarId", "Car ID", detail["CarId"]).left_aligned().tip("Car’s unique identification in ZUR"),
          shown("txtOrgId", "Dealer", detail["OrgId"]), shown("txtDestinatio", "Stanice určení", detail["Destinatio"])},
         {shown("txtBranchId", "Výrobce", detail["BranchId"]).tip("Fabric identification"),
          shown("txtBranchDesc", {}, detail["BranchDesc"]).width(24).tip("Fabric description ")},

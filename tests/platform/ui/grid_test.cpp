@@ -348,6 +348,109 @@ TEST_F(GridTest, AFilledWindowFitsItsContent)
     EXPECT_FALSE(packet_grid->horizontalScrollBar()->isVisible());
 }
 
+TEST_F(GridTest, AGridWiderThanTheWidestWindowScrollsToEachOfItsColumns)
+{
+    // As the cars on road: nineteen columns, together wider than any window, the last of them stretched when there is
+    // room or, in the second grid, one in the middle that wraps its text.
+    std::vector<Field> car_fields;
+    for (int at = 0; at < 19; ++at)
+        car_fields.push_back(text("Field" + QString::number(at), 40));
+    Table cars{Layout{car_fields}};
+    for (int row = 1; row <= 3; ++row) {
+        Record values;
+        for (int at = 0; at < 19; ++at)
+            values.set("Field" + QString::number(at), QString("Vůz %1, údaj číslo %2").arg(row).arg(at));
+        cars.append(values);
+    }
+    cars.go_top();
+    const auto columns = [](int wrapped) {
+        std::vector<GridColumn> shown;
+        for (int at = 0; at < 19; ++at) {
+            const GridColumn each = column("Sloupec " + QString::number(at), "Field" + QString::number(at));
+            shown.push_back(at == wrapped ? each.wrapped() : each);
+        }
+        return shown;
+    };
+    for (const int wrapped : {-1, 9}) {
+        SCOPED_TRACE(wrapped);
+        Window wide{desktop, "frm_wide", "Vozy na cestě"};
+        const Grid cars_grid = grid("grdCars", cars, columns(wrapped)).read_only();
+        wide.set_body(Column{cars_grid, Row{Stretch{}, wide.exit_button()}});
+        wide.show();
+
+        EXPECT_LE(wide.width(), largest_window.width());
+        const QScrollBar& sideways = *cars_grid->horizontalScrollBar();
+        ASSERT_TRUE(sideways.isVisible());
+        const QFontMetrics metrics = cars_grid->fontMetrics();
+        const QHeaderView& header = *cars_grid->horizontalHeader();
+        for (int at = 0; at < 19; ++at) {
+            const int text_width = metrics.horizontalAdvance(cars_grid.text(0, at));
+            EXPECT_TRUE(at == wrapped || header.sectionSize(at) > text_width) << at;
+        }
+        EXPECT_TRUE(wrapped < 0 || header.sectionSize(wrapped) > metrics.horizontalAdvance('0') * 30)
+            << "the wrapped column keeps its width";
+
+        // Every row is in view above the scroll bar, and the bar takes the view to the last column.
+        const QRect view = cars_grid->viewport()->rect();
+        EXPECT_LE(cars_grid->rowViewportPosition(2) + cars_grid->rowHeight(2), view.height());
+        EXPECT_FALSE(view.contains(cars_grid->visualRect(cars_grid->model()->index(0, 18))));
+        cars_grid->horizontalScrollBar()->setValue(sideways.maximum());
+        EXPECT_TRUE(view.contains(cars_grid->visualRect(cars_grid->model()->index(0, 18))));
+    }
+}
+
+TEST_F(GridTest, AWindowWhoseRowsGetLongerValuesTakesTheSizeOfOneOpenedOnThem)
+{
+    // As the packet catalogue's groups: the rows are there when the window appears, their values from ZUR come later.
+    const auto open_on = [&](const std::function<void()>& later) {
+        Window versions{desktop, "frm_versions", "Skupiny paketů"};
+        const Grid groups = grid("grdGroups", packets, packet_columns()).read_only();
+        versions.set_body(Column{groups, Row{Stretch{}, versions.exit_button()}});
+        versions.show();
+        versions.handle(later);
+        const QHeaderView& header = *groups->horizontalHeader();
+        EXPECT_GE(header.sectionSize(1), groups->fontMetrics().horizontalAdvance(groups.text(0, 1)));
+        return versions.geometry();
+    };
+    const auto lengthen = [&] {
+        for (const TableRow& row : packets.rows())
+            packets.update(row.number(), {{"PacketId", "KLIMATIZACE-2"}});
+    };
+    const QRect later = open_on(lengthen);
+    const QRect at_once = open_on([] {});
+
+    EXPECT_EQ(later, at_once);
+}
+
+TEST_F(GridTest, GridsThatShareTheWidthOfAWindowNarrowTheirWrappedColumnsOrElseScroll)
+{
+    for (const int beside : {2, 3}) {
+        SCOPED_TRACE(beside);
+        Window shared{desktop, "frm_shared", "Pakety"};
+        std::vector<Grid> grids;
+        LayoutItems row;
+        for (int at = 0; at < beside; ++at) {
+            grids.push_back(grid("grdPaket" + QString::number(at), packets, packet_columns()).read_only());
+            row.push_back(grids.back());
+        }
+        shared.set_body(Row{row});
+        shared.show();
+
+        for (const Grid& each : grids) {
+            const QHeaderView& header = *each->horizontalHeader();
+            if (beside == 2) {
+                // The room that the wrapped column gives up is enough.
+                EXPECT_FALSE(each->horizontalScrollBar()->isVisible());
+                EXPECT_LE(header.length(), each->viewport()->width());
+            } else {
+                EXPECT_TRUE(each->horizontalScrollBar()->isVisible());
+                EXPECT_GT(header.length(), each->viewport()->width());
+            }
+            EXPECT_GE(header.sectionSize(6), each->fontMetrics().horizontalAdvance("1 234 567.89"));
+        }
+    }
+}
+
 TEST_F(GridTest, GridsThatAskForMoreThanTheScreenShareIt)
 {
     for (int number = 4; number <= 30; ++number)

@@ -119,7 +119,7 @@ bool zur_info::_zpracuj_auto()
     UnreadableRows unreadable;
     std::optional<OpenTable> snapshot;
     const std::optional<Error> untaken =
-        guarded([&] { snapshot.emplace(take_snapshot(unfinished, false, &unreadable)); });
+        guarded([&] { snapshot.emplace(take_snapshot(unfinished_with_keys, false, &unreadable)); });
     close_zur();
     // What could not be read or recorded is told once, after the run.
     QStringList untold;

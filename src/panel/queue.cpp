@@ -135,13 +135,30 @@ RowState state_for_order(const TableRow& row)
     return state;
 }
 
+namespace {
+
+void read_case_keys(const TableRow& row)
+{
+    for (const char* key : {"Sluzba", "Z_ID", "V_ID", "CZAK"})
+        static_cast<void>(row[key]);
+}
+
+} // namespace
+
 bool unfinished(const TableRow& row)
 {
     bool finished = false;
     if (!guarded([&] { finished = row["isOK"].logical(); }))
         return !finished;
-    for (const char* key : {"Sluzba", "Z_ID", "V_ID", "CZAK"})
-        static_cast<void>(row[key]);
+    read_case_keys(row);
+    return true;
+}
+
+bool unfinished_with_keys(const TableRow& row)
+{
+    if (!unfinished(row))
+        return false;
+    read_case_keys(row);
     return true;
 }
 

@@ -48,6 +48,11 @@ RowState state_for_order(const TableRow& row);
 /// while its code and case keys can. Raises for a row of which none of that can be read.
 bool unfinished(const TableRow& row);
 
+/// `unfinished`, as the runner takes the rows it sends: raises also for an open row whose code or case keys cannot be
+/// read. Such a row cannot take the outcome of a send, and the runner's ordering guard, which judges the case by its
+/// snapshot, would take its blank keys for a case's.
+bool unfinished_with_keys(const TableRow& row);
+
 /// `error` as the user is told it of queue row `recno`, which it names; 0 names none.
 Error of_queue_row(int recno, const Error& error);
 

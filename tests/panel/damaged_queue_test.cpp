@@ -352,6 +352,24 @@ TEST_F(DamagedQueue, ARowWhoseValuesCannotBeReadHoldsNoOtherBack)
     EXPECT_TRUE(panel_->neodeslat_IBC) << "held behind the order's open row, whose state cannot be read";
 }
 
+TEST_F(DamagedQueue, ANewCarRowWhoseCarCannotBeReadHoldsNoOtherNewCarRowBack)
+{
+    // Two new-car sales not yet described, which count as one case while their car and customer are 0; the first one's
+    // car cannot be read.
+    queued("I20", {{"CZAK", "I_1"}});
+    queued("I20", {{"CZAK", "I_2"}});
+    damage_value(queue_path(), 1, "V_ID");
+    clock.advance(1h);
+    TestUser here;
+
+    tick_until_check();
+
+    for (const Message& box : here.boxes())
+        EXPECT_NE(box.text, "Není vyřešen předešlý případ");
+    EXPECT_FALSE(queue().row(2)["lastcom"].empty()) << "the second sale was attempted";
+    EXPECT_THAT(here.boxes().back().text.toStdString(), HasSubstr("Záznam 1: "));
+}
+
 TEST_F(DamagedQueue, AnOrderWhoseFinishFlagCannotBeReadHoldsItsDeleteBack)
 {
     queued("I23", {{"CZAK", "Z1"}});

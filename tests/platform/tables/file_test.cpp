@@ -205,6 +205,8 @@ TEST_F(TableFile, ARecordWhoseDeletionMarkIsNeitherIsDamagedAloneAndIsNotWritten
         EXPECT_EQ(read, (QStringList{"první", "třetí"}));
         EXPECT_EQ(refused, QStringList{"2: Soubor " + path + " je poškozen: má chybný záznam"});
         EXPECT_EQ(error_of([&] { table.update(2, {{"Name", "jiný"}}); }), errors::table_damaged);
+        EXPECT_EQ(error_of([&] { table.recall(2); }), errors::table_damaged) << "not made a live record";
+        EXPECT_EQ(error_of([&] { table.remove(2); }), errors::table_damaged);
         EXPECT_EQ(bytes_of_file(path), damaged);
     }
 }

@@ -311,6 +311,7 @@ void Store::set_deleted(int recno, bool deleted, bool claimed)
         claim.emplace(*medium_, recno);
     writing([&] {
         const QByteArray before = fetch(recno);
+        require_mark(before.constData()); // a recall would make whatever the record holds a live one
         overwrite(recno, before, (deleted ? deleted_mark : live_mark) + before.sliced(1));
     });
 }

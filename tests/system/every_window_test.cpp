@@ -179,6 +179,7 @@ void look_over_shown(const QWidget& window, std::set<QString>& faults)
 {
     const std::set<const QWidget*> chain = tab_chain(window);
     int defaults = 0;
+    std::vector<const QPushButton*> sends;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (!is_control(*widget) || !widget->isVisibleTo(&window) || is_part_of_control(*widget, window))
             continue;
@@ -187,8 +188,11 @@ void look_over_shown(const QWidget& window, std::set<QString>& faults)
         const auto* button = qobject_cast<const QAbstractButton*>(widget);
         if (button && !leads_somewhere(*button))
             faults.insert(describe(*widget) + " leads nowhere");
-        if (const auto* push = qobject_cast<const QPushButton*>(widget); push && push->isDefault())
-            ++defaults;
+        if (const auto* push = qobject_cast<const QPushButton*>(widget)) {
+            defaults += push->isDefault() ? 1 : 0;
+            if (push->text().startsWith("Odeslat"))
+                sends.push_back(push);
+        }
         if (!widget->isEnabled() || only_shows(*widget))
             continue;
         const std::vector<const QWidget*> stops = button ? exclusive_with(*button) : std::vector{widget};
@@ -200,6 +204,11 @@ void look_over_shown(const QWidget& window, std::set<QString>& faults)
     }
     if (defaults > 1)
         faults.insert(QString{"%1 default buttons at once"}.arg(defaults));
+    // Enter does what the one send button of a query does. A sender window's sends a record of the host's, which
+    // Enter must not do unasked.
+    static const std::set<QString> senders{"_insertupdatecustomer", "_insertupdatecar", "_assigncartocustomer"};
+    if (sends.size() == 1 && !sends.front()->isDefault() && !senders.contains(window.objectName()))
+        faults.insert(describe(*sends.front()) + " is the one send button, and not the default");
 }
 
 /// Looks over every page of the window, and of the pages within pages.

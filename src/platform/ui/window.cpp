@@ -79,11 +79,12 @@ void Window::show()
         // A place given before the window exists is that of its frame, and so is every later one. Given after, the
         // first one would be taken for the place of the window's inside, below a title bar that is not yet known.
         if (!placed_by_code_ && !testAttribute(Qt::WA_WState_Created))
-            place(centred(size()));
+            place(appearing_place());
         // Without an owner, a window that a modal one opens would get no keys and clicks.
         const QWidget* owner = desktop_.active_window() ? desktop_.active_window() : desktop_.main_screen();
         create();
         windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+        windowHandle()->installEventFilter(this);
         offer_frame_buttons(*this);
     }
     QWidget::show();
@@ -100,7 +101,18 @@ void Window::showEvent(QShowEvent* event)
     wanted_ = wanted_size();
     resize(within_screen(wanted_));
     // Once placed, by us, by its code or by the user, a window that appears again keeps its place.
-    place(placed_by_code_ ? pos() : centred(size()));
+    place(placed_by_code_ ? pos() : appearing_place());
+}
+
+void Window::appear_at_top(int top)
+{
+    top_on_appearing_ = top;
+}
+
+QPoint Window::appearing_place() const
+{
+    const QPoint centre = centred(size());
+    return {centre.x(), top_on_appearing_.value_or(centre.y())};
 }
 
 void Window::show_modal()
@@ -122,9 +134,18 @@ void Window::arm_step(Duration delay, Action step)
     start_step_timer();
 }
 
+bool Window::eventFilter(QObject* target, QEvent* event)
+{
+    if (target == windowHandle() && event->type() == QEvent::Expose)
+        start_step_timer();
+    return false;
+}
+
 void Window::start_step_timer()
 {
-    if (step_ && isVisible() && !running_ && !step_timer_.isActive())
+    // A window manager that has not yet framed and shown the window would take the size that it had before the step
+    // for the one that the step gave it.
+    if (step_ && isVisible() && windowHandle()->isExposed() && !running_ && !step_timer_.isActive())
         step_timer_.start(desktop_.clock().begin_wait(step_->delay));
 }
 

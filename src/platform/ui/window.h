@@ -43,7 +43,7 @@ public:
     void show_modal();
 
     /// Arms the one-shot step timer, in place of any step that has not run yet. The delay counts from when the window
-    /// is visible and its running handler, if any, has returned. Hiding the window drops the step.
+    /// is on the screen and its running handler, if any, has returned. Hiding the window drops the step.
     void arm_step(Duration delay, Action step);
     /// Runs what the user has asked for. An error is shown in a box, and the window stays usable. Nothing is run
     /// while another handler or a step of this window is running.
@@ -67,8 +67,11 @@ protected:
     virtual void leave() { hide(); }
     /// Moves the window's frame there, or as near as keeps it within the screen.
     void place(QPoint top_left);
+    /// Lets the window appear centred across, with the top of its frame there.
+    void appear_at_top(int top);
 
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* target, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -100,6 +103,8 @@ private:
     QMargins frame_margins() const;
     /// Where the frame's top left corner lies when a window of this size is centred.
     QPoint centred(QSize size) const;
+    /// Where the frame's top left corner lies when the window appears, unless its code has placed it.
+    QPoint appearing_place() const;
 
     Desktop& desktop_;
     QPointer<QAbstractButton> way_out_;
@@ -112,6 +117,7 @@ private:
     bool appearing_ = false;
     /// It appears where it was placed before it was shown, by its code or on an earlier appearance.
     bool placed_by_code_ = false;
+    std::optional<int> top_on_appearing_;
     /// The top left corner of the frame and the size that the window was last given, by itself or by the user.
     QRect placed_;
     /// What the body last asked for. The window grows only when that does, and so keeps a size that the user gave it.

@@ -179,12 +179,24 @@ QString describe(const QWidget& widget)
     return text;
 }
 
+/// Enter does what the one send button of a query does. A sender window's sends a record of the host's, which Enter
+/// must not do unasked.
+void enter_sends(const QWidget& window, std::set<QString>& faults)
+{
+    static const std::set<QString> senders{"_insertupdatecustomer", "_insertupdatecar", "_assigncartocustomer"};
+    std::vector<const QPushButton*> sends;
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isVisibleTo(&window) && button->text().startsWith("Odeslat"))
+            sends.push_back(button);
+    if (sends.size() == 1 && !sends.front()->isDefault() && !senders.contains(window.objectName()))
+        faults.insert(describe(*sends.front()) + " is the one send button, and not the default");
+}
+
 /// The faults of what the window shows now, on its current pages.
 void look_over_shown(const QWidget& window, std::set<QString>& faults)
 {
     const std::set<const QWidget*> chain = tab_chain(window);
     int defaults = 0;
-    std::vector<const QPushButton*> sends;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (!is_control(*widget) || !widget->isVisibleTo(&window) || is_part_of_control(*widget, window))
             continue;
@@ -193,11 +205,8 @@ void look_over_shown(const QWidget& window, std::set<QString>& faults)
         const auto* button = qobject_cast<const QAbstractButton*>(widget);
         if (button && !leads_somewhere(*button))
             faults.insert(describe(*widget) + " leads nowhere");
-        if (const auto* push = qobject_cast<const QPushButton*>(widget)) {
-            defaults += push->isDefault() ? 1 : 0;
-            if (push->text().startsWith("Odeslat"))
-                sends.push_back(push);
-        }
+        if (const auto* push = qobject_cast<const QPushButton*>(widget); push && push->isDefault())
+            ++defaults;
         if (!widget->isEnabled() || only_shows(*widget))
             continue;
         const std::vector<const QWidget*> stops = button ? exclusive_with(*button) : std::vector{widget};
@@ -209,11 +218,7 @@ void look_over_shown(const QWidget& window, std::set<QString>& faults)
     }
     if (defaults > 1)
         faults.insert(QString{"%1 default buttons at once"}.arg(defaults));
-    // Enter does what the one send button of a query does. A sender window's sends a record of the host's, which
-    // Enter must not do unasked.
-    static const std::set<QString> senders{"_insertupdatecustomer", "_insertupdatecar", "_assigncartocustomer"};
-    if (sends.size() == 1 && !sends.front()->isDefault() && !senders.contains(window.objectName()))
-        faults.insert(describe(*sends.front()) + " is the one send button, and not the default");
+    enter_sends(window, faults);
 }
 
 /// Looks over every page of the window, and of the pages within pages.
@@ -278,27 +283,28 @@ xcb_connection_t* x_server()
     return QGuiApplication::platformName() == "xcb" && x11 ? x11->connection() : nullptr;
 }
 
+/// A reply of the X server, which its receiver frees.
+template <typename Reply>
+std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply)
+{
+    return {reply, &std::free};
+}
+
 /// Where the X server shows the inside of the window.
 QRect shown_inside(xcb_connection_t* x, const QWidget& window)
 {
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
-    xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(x, xcb_get_geometry(x, id), nullptr);
-    xcb_translate_coordinates_reply_t* at =
-        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, root, 0, 0), nullptr);
-    const QRect shown = size && at ? QRect{at->dst_x, at->dst_y, size->width, size->height} : QRect{};
-    std::free(size);
-    std::free(at);
-    return shown;
+    const auto size = owned(xcb_get_geometry_reply(x, xcb_get_geometry(x, id), nullptr));
+    const auto at = owned(xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, root, 0, 0), nullptr));
+    return size && at ? QRect{at->dst_x, at->dst_y, size->width, size->height} : QRect{};
 }
 
 xcb_atom_t atom(xcb_connection_t* x, std::string_view name)
 {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        x, xcb_intern_atom(x, false, static_cast<std::uint16_t>(name.size()), name.data()), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return found;
+    const auto reply = owned(xcb_intern_atom_reply(
+        x, xcb_intern_atom(x, false, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 /// Returns once the window manager has done all that it was asked before: it answers in turn, and a request for the
@@ -331,11 +337,9 @@ void wait_for_window_manager(xcb_connection_t* qt_connection)
     QElapsedTimer bound;
     bound.start();
     while (bound.elapsed() < 2000) {
-        if (xcb_generic_event_t* event = xcb_poll_for_event(x)) {
-            const bool answered = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-                                  reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == extents;
-            std::free(event);
-            if (answered)
+        if (const auto event = owned(xcb_poll_for_event(x))) {
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                reinterpret_cast<const xcb_property_notify_event_t*>(event.get())->atom == extents)
                 return;
         } else {
             QThread::msleep(1);
@@ -398,14 +402,13 @@ std::set<QString> misoffered_buttons(const QWidget& window)
     if (!x)
         return {};
     const xcb_atom_t hints_atom = atom(x, "_MOTIF_WM_HINTS");
-    xcb_get_property_reply_t* property = xcb_get_property_reply(
+    const auto property = owned(xcb_get_property_reply(
         x, xcb_get_property(x, false, static_cast<xcb_window_t>(window.winId()), hints_atom, hints_atom, 0, 5),
-        nullptr);
+        nullptr));
     std::vector<std::uint32_t> hints(5, 0);
-    if (property && property->format == 32 && xcb_get_property_value_length(property) >= 12)
-        std::copy_n(static_cast<const std::uint32_t*>(xcb_get_property_value(property)),
-                    std::min(5, xcb_get_property_value_length(property) / 4), hints.begin());
-    std::free(property);
+    if (property && property->format == 32 && xcb_get_property_value_length(property.get()) >= 12)
+        std::copy_n(static_cast<const std::uint32_t*>(xcb_get_property_value(property.get())),
+                    std::min(5, xcb_get_property_value_length(property.get()) / 4), hints.begin());
 
     // Both lists are given; the functions move and resize, and close only with a close box; the decorations a border,
     // resize handles and a title, and the window menu only with a close box; neither minimises nor maximises.
@@ -507,7 +510,7 @@ private:
         placed_[window] = window->frameGeometry();
         connect(window, &QObject::destroyed, this, [this, window = window.data()] { placed_.erase(window); });
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            const auto check = [this, window, button](const QString& event) {
+            const auto check = [this, window](const QString& event) {
                 if (window && window->isVisible())
                     check_place(*window, event);
             };

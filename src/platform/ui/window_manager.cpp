@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <memory>
 
 namespace zur {
 namespace {
@@ -23,10 +24,9 @@ constexpr std::uint32_t border = 2, resize_handles = 4, title = 8, menu = 16, mi
 xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
     const auto cookie = xcb_intern_atom(connection, false, static_cast<std::uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return found;
+    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply{
+        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free};
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
 } // namespace

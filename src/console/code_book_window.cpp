@@ -31,7 +31,7 @@ std::unique_ptr<frm_free_getcodebook> frm_free_getcodebook::create(Workstation& 
 frm_free_getcodebook::frm_free_getcodebook(Workstation& workstation)
     : ReferenceWindow{workstation, "frm_free_getcodebook", "GetCodeBook"},
       entries_{Grid{"grdCodeBook"}.read_only().visible_rows(12).hidden()},
-      send_{button("cmdSend", "Odeslat dotaz", [this] { query(); })}
+      send_{button("cmdSend", "Odeslat dotaz", [this] { query(); }).as_default()}
 {
     set_body(Column{
         Row{option_group("opgCodeBook", "Číselník", code_books, code_book, 2),

@@ -42,7 +42,7 @@ frm_free_dealers::frm_free_dealers(Workstation& workstation)
       addresses_{Grid{"grdAdress"}.read_only().visible_rows(4).follows(dealers_, "NumbO", "Number").hidden()}
 {
     set_body(Column{
-        Row{button("cmdSend", "Odeslat dotaz", [this] { download(); }), result_line()},
+        Row{button("cmdSend", "Odeslat dotaz", [this] { download(); }).as_default(), result_line()},
         dealers_,
         addresses_,
         Row{Stretch{}, exit_button()},

@@ -71,7 +71,7 @@ frm_free_getcarservicepacketcatalogversionsset::frm_free_getcarservicepacketcata
     work_.go_top();
 
     set_body(Column{
-        Row{button("cmdSend", "Odeslat", [this] { update(); }),
+        Row{button("cmdSend", "Odeslat", [this] { update(); }).as_default(),
             button("cmdInfo", "Info", [this] { info(); }).enabled_when([this] { return info_enabled_; }),
             result_line()},
         grid_,

@@ -205,9 +205,10 @@ void frmkomunik016::build()
 
 void frmkomunik016::show()
 {
-    Window::show();
+    // Placed before it is on the screen, so that a window manager shows it nowhere else first.
     if (host_window_)
-        place({x(), host_window_->frameGeometry().top()});
+        appear_at_top(host_window_->frameGeometry().top());
+    Window::show();
     repaint_now();
 }
 

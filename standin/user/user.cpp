@@ -145,6 +145,8 @@ QWidget* User::waiting() const
 
 void User::attend()
 {
+    if (looking_on)
+        return;
     const QPointer<QWidget> front = waiting();
     if (!front)
         return;

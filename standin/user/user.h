@@ -44,6 +44,8 @@ public:
     /// Told of each box and notice, and of each other window, as it appears.
     std::function<void(const Message&)> on_box;
     std::function<void(const Window&)> on_window;
+    /// While set, the user looks on and does nothing.
+    bool looking_on = false;
 
 protected:
     /// Called for each window that is being hidden, message boxes aside.

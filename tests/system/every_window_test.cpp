@@ -13,6 +13,7 @@
 #include "devtools/developer_run.h"
 #include "entry/zur.h"
 #include "platform/core/files.h"
+#include "platform/core/scoped.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/message_box.h"
 #include "standin/host/component.h"
@@ -32,6 +33,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -41,8 +43,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QThread>
+#include <QWindow>
 
 #include <gmock/gmock.h>
+#include <xcb/xcb.h>
 
 #include <set>
 
@@ -174,6 +179,19 @@ QString describe(const QWidget& widget)
     return text;
 }
 
+/// Enter does what the one send button of a query does. A sender window's sends a record of the host's, which Enter
+/// must not do unasked.
+void enter_sends(const QWidget& window, std::set<QString>& faults)
+{
+    static const std::set<QString> senders{"_insertupdatecustomer", "_insertupdatecar", "_assigncartocustomer"};
+    std::vector<const QPushButton*> sends;
+    for (const QPushButton* button : window.findChildren<QPushButton*>())
+        if (button->isVisibleTo(&window) && button->text().startsWith("Odeslat"))
+            sends.push_back(button);
+    if (sends.size() == 1 && !sends.front()->isDefault() && !senders.contains(window.objectName()))
+        faults.insert(describe(*sends.front()) + " is the one send button, and not the default");
+}
+
 /// The faults of what the window shows now, on its current pages.
 void look_over_shown(const QWidget& window, std::set<QString>& faults)
 {
@@ -200,6 +218,7 @@ void look_over_shown(const QWidget& window, std::set<QString>& faults)
     }
     if (defaults > 1)
         faults.insert(QString{"%1 default buttons at once"}.arg(defaults));
+    enter_sends(window, faults);
 }
 
 /// Looks over every page of the window, and of the pages within pages.
@@ -257,6 +276,156 @@ std::set<QString> misplacements(const QWidget& window, const QRect& before, cons
     return faults;
 }
 
+/// The X server that shows the windows, when it is one, with a window manager that frames them.
+xcb_connection_t* x_server()
+{
+    const auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    return QGuiApplication::platformName() == "xcb" && x11 ? x11->connection() : nullptr;
+}
+
+/// A reply of the X server, which its receiver frees.
+template <typename Reply>
+std::unique_ptr<Reply, decltype(&std::free)> owned(Reply* reply)
+{
+    return {reply, &std::free};
+}
+
+/// Where the X server shows the inside of the window.
+QRect shown_inside(xcb_connection_t* x, const QWidget& window)
+{
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const auto size = owned(xcb_get_geometry_reply(x, xcb_get_geometry(x, id), nullptr));
+    const auto at = owned(xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, id, root, 0, 0), nullptr));
+    return size && at ? QRect{at->dst_x, at->dst_y, size->width, size->height} : QRect{};
+}
+
+xcb_atom_t atom(xcb_connection_t* x, std::string_view name)
+{
+    const auto reply = owned(xcb_intern_atom_reply(
+        x, xcb_intern_atom(x, false, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+/// Returns once the window manager has done all that it was asked before: it answers in turn, and a request for the
+/// frame of a window of our own, which it sets on that window, is answered after the others.
+void wait_for_window_manager(xcb_connection_t* qt_connection)
+{
+    xcb_flush(qt_connection);
+    static xcb_connection_t* const x = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(x))
+        return;
+    static const xcb_atom_t request = atom(x, "_NET_REQUEST_FRAME_EXTENTS");
+    static const xcb_atom_t extents = atom(x, "_NET_FRAME_EXTENTS");
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x)).data;
+    static const xcb_window_t asking = [&] {
+        const xcb_window_t window = xcb_generate_id(x);
+        const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(x, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_EVENT_MASK, &events);
+        return window;
+    }();
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = asking;
+    message.type = request;
+    xcb_send_event(x, false, screen->root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(x);
+    // A bound, not a measure, for a window manager that does not answer.
+    QElapsedTimer bound;
+    bound.start();
+    while (bound.elapsed() < 2000) {
+        if (const auto event = owned(xcb_poll_for_event(x))) {
+            if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+                reinterpret_cast<const xcb_property_notify_event_t*>(event.get())->atom == extents)
+                return;
+        } else {
+            QThread::msleep(1);
+        }
+    }
+}
+
+/// Under a window manager, what a window's code asks for reaches the screen and comes back to Qt a little later, one
+/// step after the other. Waits until the window manager has done what it was asked and Qt knows the window's frame
+/// and the place and size that the screen shows; for a window that has just been shown, until it is on the screen. A
+/// window on its way off the screen is left as it is. Meanwhile no timer fires and the user does nothing, so that the
+/// window does not go on with its work.
+void settle(standin::User& user, const QWidget& window, bool appearing = false)
+{
+    xcb_connection_t* x = x_server();
+    if (!x || !window.isVisible())
+        return;
+    const ScopedValue looking_on{user.looking_on, true};
+    QElapsedTimer bound;
+    bound.start();
+    while (bound.elapsed() < 2000 && window.isVisible()) {
+        wait_for_window_manager(x);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::X11ExcludeTimers);
+        if (!window.windowHandle()->isExposed()) {
+            if (!appearing)
+                return;
+        } else if (window.frameGeometry() != window.geometry() && shown_inside(x, window) == window.geometry()) {
+            return;
+        }
+    }
+}
+
+/// The windows that their Parts give a close box; none has a minimise or a maximise button.
+const std::set<QString> with_close_box{"frm_free_getcustomerset",
+                                       "_infozakaznikadunel",
+                                       "frm_free_getcustomerdetail",
+                                       "frm_free_getagreement",
+                                       "frm_getconfigorcommissionset",
+                                       "frm_getcarorderinfoset",
+                                       "frm_free_getcarservicepacketcatalogset",
+                                       "frm_free_getcarsforcustomer",
+                                       "frm_test_getconfigorcommissiondetail",
+                                       "frm_test_getcarsonroad",
+                                       "frm_test_getcarservicepacketset",
+                                       "frm_test_getcarservicepacketcatalogversionsset",
+                                       "frm_test_getcarpricedetail",
+                                       "frm_test_getcarset",
+                                       "frm_test_getconfigorcommissionset",
+                                       "VIN_picker",
+                                       "Form1",
+                                       "Browse",
+                                       "messagebox",
+                                       "certificate_dialog"};
+
+/// What is wrong with the buttons that the window asks the window manager to draw on its frame, as the X server
+/// holds the request.
+std::set<QString> misoffered_buttons(const QWidget& window)
+{
+    xcb_connection_t* x = x_server();
+    if (!x)
+        return {};
+    const xcb_atom_t hints_atom = atom(x, "_MOTIF_WM_HINTS");
+    const auto property = owned(xcb_get_property_reply(
+        x, xcb_get_property(x, false, static_cast<xcb_window_t>(window.winId()), hints_atom, hints_atom, 0, 5),
+        nullptr));
+    std::vector<std::uint32_t> hints(5, 0);
+    if (property && property->format == 32 && xcb_get_property_value_length(property.get()) >= 12)
+        std::copy_n(static_cast<const std::uint32_t*>(xcb_get_property_value(property.get())),
+                    std::min(5, xcb_get_property_value_length(property.get()) / 4), hints.begin());
+
+    // Both lists are given; the functions move and resize, and close only with a close box; the decorations a border,
+    // resize handles and a title, and the window menu only with a close box; neither minimises nor maximises.
+    const bool close_box = with_close_box.contains(window.objectName());
+    const std::uint32_t functions = 0x2 | 0x4 | (close_box ? 0x20 : 0);
+    const std::uint32_t decorations = 0x2 | 0x4 | 0x8 | (close_box ? 0x10 : 0);
+    if (hints[0] != 3 || hints[1] != functions || hints[2] != decorations)
+        return {QString{"asks the window manager for %1, %2, %3 and not for %4, %5, %6"}
+                    .arg(hints[0])
+                    .arg(hints[1], 0, 16)
+                    .arg(hints[2], 0, 16)
+                    .arg(3)
+                    .arg(functions, 0, 16)
+                    .arg(decorations, 0, 16)};
+    return {};
+}
+
 /// The person at the screen, who looks over each window when done with it.
 class Inspector final : public standin::User {
 public:
@@ -291,11 +460,27 @@ private:
         check_place(window, "before the user left it");
         look_at(window);
         looked_at_.emplace_back(&window);
+        leave_by_escape(window);
+    }
+
+    /// The user leaves the window by Escape, which does what its exit button does.
+    void leave_by_escape(Window& window)
+    {
+        QAbstractButton* exit = window.way_out();
+        if (!exit || !exit->isVisible() || !exit->isEnabled())
+            return;
+        bool clicked = false;
+        const QMetaObject::Connection noticed =
+            connect(exit, &QAbstractButton::clicked, this, [&clicked] { clicked = true; });
+        QTest::keyClick(window.focusWidget() ? window.focusWidget() : &window, Qt::Key_Escape);
+        disconnect(noticed);
+        if (!clicked)
+            inspected_[window.objectName()].insert("Escape does not do what " + describe(*exit) + " does");
     }
     void window_left(Window& window) override
     {
         // A window that the user does not attend to, as the transport's, changes by itself.
-        check_place(window, "before it was hidden");
+        check_place(window, "before it was hidden", false);
         if (std::ranges::find(looked_at_, &window) == looked_at_.end())
             look_at(window);
         std::erase(looked_at_, &window);
@@ -304,7 +489,9 @@ private:
 
     void look_at(Window& window)
     {
+        settle(*this, window);
         inspected_[window.objectName()].merge(faults_of(window));
+        inspected_[window.objectName()].merge(misoffered_buttons(window));
         if (looks_.isEmpty())
             return;
         // The window that the test is about under the test's name; any other once, whichever test shows it first.
@@ -319,10 +506,11 @@ private:
     {
         if (!window || !window->isVisible() || placed_.contains(window))
             return;
+        settle(*this, *window, true);
         placed_[window] = window->frameGeometry();
         connect(window, &QObject::destroyed, this, [this, window = window.data()] { placed_.erase(window); });
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            const auto check = [this, window, button](const QString& event) {
+            const auto check = [this, window](const QString& event) {
                 if (window && window->isVisible())
                     check_place(*window, event);
             };
@@ -340,11 +528,13 @@ private:
         }
     }
 
-    void check_place(const Window& window, const QString& event)
+    /// Under a window manager, first waits for the window to be on the screen, unless it is leaving it.
+    void check_place(const Window& window, const QString& event, bool on_screen = true)
     {
         const auto placed = placed_.find(&window);
         if (placed == placed_.end())
             return;
+        settle(*this, window, on_screen);
         inspected_[window.objectName()].merge(misplacements(window, placed->second, event));
         placed->second = window.frameGeometry();
     }

@@ -1,6 +1,7 @@
 #include "platform/ui/window.h"
 
 #include "platform/core/scoped.h"
+#include "platform/ui/window_manager.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -74,10 +75,17 @@ void Window::show()
         wanted_ = wanted_size();
         resize(within_screen(wanted_));
         appearing_ = true;
+        placed_by_code_ = testAttribute(Qt::WA_Moved);
+        // A place given before the window exists is that of its frame, and so is every later one. Given after, the
+        // first one would be taken for the place of the window's inside, below a title bar that is not yet known.
+        if (!placed_by_code_ && !testAttribute(Qt::WA_WState_Created))
+            place(appearing_place());
         // Without an owner, a window that a modal one opens would get no keys and clicks.
         const QWidget* owner = desktop_.active_window() ? desktop_.active_window() : desktop_.main_screen();
         create();
         windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+        windowHandle()->installEventFilter(this);
+        offer_frame_buttons(*this);
     }
     QWidget::show();
     start_step_timer();
@@ -93,10 +101,18 @@ void Window::showEvent(QShowEvent* event)
     wanted_ = wanted_size();
     resize(within_screen(wanted_));
     // Once placed, by us, by its code or by the user, a window that appears again keeps its place.
-    if (testAttribute(Qt::WA_Moved))
-        place(pos());
-    else
-        place({horizontally_centred(frameGeometry().width()), centred_top(height())});
+    place(placed_by_code_ ? pos() : appearing_place());
+}
+
+void Window::appear_at_top(int top)
+{
+    top_on_appearing_ = top;
+}
+
+QPoint Window::appearing_place() const
+{
+    const QPoint centre = centred(size());
+    return {centre.x(), top_on_appearing_.value_or(centre.y())};
 }
 
 void Window::show_modal()
@@ -118,9 +134,18 @@ void Window::arm_step(Duration delay, Action step)
     start_step_timer();
 }
 
+bool Window::eventFilter(QObject* target, QEvent* event)
+{
+    if (target == windowHandle() && event->type() == QEvent::Expose)
+        start_step_timer();
+    return false;
+}
+
 void Window::start_step_timer()
 {
-    if (step_ && isVisible() && !running_ && !step_timer_.isActive())
+    // A window manager that has not yet framed and shown the window would take the size that it had before the step
+    // for the one that the step gave it.
+    if (step_ && isVisible() && windowHandle()->isExposed() && !running_ && !step_timer_.isActive())
         step_timer_.start(desktop_.clock().begin_wait(step_->delay));
 }
 
@@ -217,8 +242,29 @@ void Window::resize_and_centre(QSize size)
 
 QSize Window::within_screen(QSize size) const
 {
-    const QSize frame = frameGeometry().size() - this->size();
-    return size.boundedTo(screen()->availableGeometry().size() - frame);
+    const QMargins frame = frame_margins();
+    return size.boundedTo(screen()->availableGeometry().size() -
+                          QSize{frame.left() + frame.right(), frame.top() + frame.bottom()});
+}
+
+QMargins Window::frame_margins() const
+{
+    // The frame's edges as the window manager draws them, once it has told them; until then, as it drew the last one.
+    static QMargins last_drawn;
+    const QRect frame = frameGeometry();
+    const QRect inside = geometry();
+    const QMargins drawn{inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                         frame.bottom() - inside.bottom()};
+    if (drawn.isNull())
+        return last_drawn;
+    last_drawn = drawn;
+    return drawn;
+}
+
+QPoint Window::centred(QSize size) const
+{
+    const QMargins frame = frame_margins();
+    return {horizontally_centred(size.width() + frame.left() + frame.right()), centred_top(size.height())};
 }
 
 int Window::horizontally_centred(int width) const
@@ -237,7 +283,8 @@ int Window::centred_top(int height) const
 void Window::place(QPoint top_left)
 {
     const QRect usable = screen()->availableGeometry();
-    const QSize frame = frameGeometry().size();
+    const QMargins margins = frame_margins();
+    const QSize frame = size().grownBy(margins);
     // A window larger than the screen shows its top left corner, where its caption and first controls are.
     const int left = std::max(usable.left(), std::min(top_left.x(), usable.x() + usable.width() - frame.width()));
     const int top = std::max(usable.top(), std::min(top_left.y(), usable.y() + usable.height() - frame.height()));
@@ -250,11 +297,34 @@ bool Window::waits_for_user() const
     return modal_loop_ && isVisible() && !running_ && !step_;
 }
 
+void Window::take_way_out()
+{
+    // Nothing while a request of the window is on its way, nor while it does anything else.
+    if (running_)
+        return;
+    if (way_out_) {
+        if (way_out_->isVisible() && way_out_->isEnabled())
+            way_out_->click();
+    } else if (windowFlags() & Qt::WindowCloseButtonHint) {
+        handle([this] { leave(); });
+    }
+}
+
 void Window::closeEvent(QCloseEvent* event)
 {
+    // A window manager may draw a close box that the window has not asked for; it does what the exit button does.
     event->ignore();
-    if (windowFlags() & Qt::WindowCloseButtonHint)
-        handle([this] { leave(); });
+    take_way_out();
+}
+
+void Window::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Nor has it asked for minimise and maximise buttons: what they did is undone.
+    constexpr Qt::WindowStates not_offered = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    if (event->type() == QEvent::WindowStateChange && (windowState() & not_offered))
+        QMetaObject::invokeMethod(
+            this, [this, not_offered] { setWindowState(windowState() & ~not_offered); }, Qt::QueuedConnection);
 }
 
 void Window::hideEvent(QHideEvent* event)
@@ -271,7 +341,7 @@ void Window::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (event->key() == Qt::Key_Escape)
-        close();
+        take_way_out();
     else if (QPushButton* button = enter ? button_for_enter() : nullptr)
         button->click();
     else

@@ -92,5 +92,66 @@ TEST_F(WindowPlacement, AWindowThatTheUserHasMovedToTheEdgeGrowsBackWithinTheScr
     EXPECT_EQ(frame().right(), usable().right());
 }
 
+/// A window whose exit button is counted, and whose "Odeslat" presses Escape and asks to close it while it works, as a
+/// user may while a request is on its way.
+struct WindowWayOut : Screen {
+    WindowWayOut()
+    {
+        const Button way_out = window.exit_button();
+        exit = &*way_out;
+        window.set_body(Row{button("cmdSend", "Odeslat",
+                                   [this] {
+                                       QTest::keyClick(&window, Qt::Key_Escape);
+                                       window.close();
+                                       still_shown = window.isVisible();
+                                   }),
+                            way_out});
+        QObject::connect(exit, &QPushButton::clicked, [this] { ++exits; });
+        window.show();
+    }
+
+    QPushButton* exit = nullptr;
+    int exits = 0;
+    bool still_shown = false;
+};
+
+TEST_F(WindowWayOut, EscapeAndTheCloseBoxDoWhatTheExitButtonDoes)
+{
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(exits, 1);
+
+    // A window manager may draw a close box that the window has not asked for.
+    window.show();
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(exits, 2);
+
+    // Nor do they leave by another way when the exit button cannot be used.
+    window.show();
+    exit->setEnabled(false);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(exits, 2);
+}
+
+TEST_F(WindowWayOut, NeitherEscapeNorTheCloseBoxLeavesAWindowAtWork)
+{
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdSend"), Qt::LeftButton);
+    EXPECT_TRUE(still_shown);
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(WindowWayOut, AWindowThatIsMaximisedOrMinimisedComesBack)
+{
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowMinimized}) {
+        window.setWindowState(state);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.windowState(), Qt::WindowNoState) << state;
+    }
+}
+
 } // namespace
 } // namespace zur

@@ -4,7 +4,6 @@
 #include "panel/certificate_chooser.h"
 #include "platform/core/files.h"
 #include "platform/core/scoped.h"
-#include "platform/core/text.h"
 #include "platform/ui/look.h"
 
 namespace zur {
@@ -290,14 +289,7 @@ bool PanelBase::write_record()
             row.set("AddParam", AddParam);
         if (zur_->has_field("cesta_dat"))
             row.set("cesta_dat", CESTA_DATA);
-        // A key cut to its field would name another case, or none, and the row would never find its way.
-        for (const char* key : {"Sluzba", "CZAK", "cesta_dat"}) {
-            const std::optional<int> position = zur_->layout().find(key);
-            if (!position || !row.has(key))
-                continue;
-            if (std::optional<Error> error = unfit(zur_->layout().fields()[*position], trim_end(row[key].text())))
-                throw *error;
-        }
+        require_keys_fit(*zur_, row);
         // On the disk before anything is sent, so that a crash loses no event.
         Radek = zur_->append(row, Durability::synced);
         written = true;

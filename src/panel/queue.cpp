@@ -3,6 +3,7 @@
 #include "panel/business_case_senders.h"
 #include "panel/panel_base.h"
 #include "platform/core/decimal.h"
+#include "platform/core/text.h"
 #include "platform/tables/row_document.h"
 
 #include <algorithm>
@@ -125,6 +126,17 @@ RowTest unless_unreadable(RowTest test)
         guarded([&] { passed = test(row); });
         return passed;
     };
+}
+
+void require_keys_fit(const Table& queue, const Record& row)
+{
+    for (const char* key : {"Sluzba", "CZAK", "cesta_dat"}) {
+        const std::optional<int> position = queue.layout().find(key);
+        if (!position || !row.has(key))
+            continue;
+        if (std::optional<Error> error = unfit(queue.layout().fields()[*position], trim_end(row[key].text())))
+            throw *error;
+    }
 }
 
 RowState state_for_order(const TableRow& row)

@@ -35,6 +35,10 @@ std::optional<Error> recording_refusal(const Table& queue);
 /// `test`, made false for a row that raises while it is judged: one damaged row of the queue holds no other back.
 RowTest unless_unreadable(RowTest test);
 
+/// Raises when the code, the document or the data folder of `row`, a row to be appended to `queue`, is longer than its
+/// field: cut, it would name another case, or none, and the row would never find its way.
+void require_keys_fit(const Table& queue, const Record& row);
+
 /// The finish flag and the attempt count of a queue row as the ordering checks judge them. A row whose state cannot be
 /// read counts as open, with fewer than 20 attempts: its code and case keys, when they can be read, still hold the
 /// later rows of its case back. Never raises.

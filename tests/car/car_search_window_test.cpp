@@ -94,7 +94,8 @@ TEST_F(CarSearch, KeepsShowingItsCarWhileTheWindowsOfThatCarAreOpen)
     user.on("frm_free_getcarset", [&](Window& shown) {
         click(shown, "Command1");
         ASSERT_EQ(text_of(shown, "txtCarID"), id);
-        for (const auto& [button, child] : children) {
+        for (const auto& [button, opens] : children) {
+            const char* const child = opens;
             user.on(child, [&, child](Window& opened) {
                 EXPECT_EQ(text_of(shown, "txtCarID"), id) << child;
                 EXPECT_EQ(text_of(shown, "txtModel"), samples::persons_car.model) << child;

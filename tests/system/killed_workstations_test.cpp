@@ -196,10 +196,13 @@ TEST_F(KilledWorkstations, AnAppendKilledBetweenItsWritesLeavesAQueueThatTakesAn
         EXPECT_EQ(arrived.count({"UpdateCarLocation", vin}), 1U) << vin.toStdString();
         EXPECT_EQ(arrived.count({"CancelUpdateCarLocation", vin}), 1U) << vin.toStdString();
     }
-    for (const auto& [vin, whole] : killed)
+    int whole_rows = 0;
+    for (const auto& [vin, whole] : killed) {
         EXPECT_EQ(arrived.count({"UpdateCarLocation", vin}), whole ? 1U : 0U) << vin.toStdString();
+        whole_rows += whole ? 1 : 0;
+    }
     const Table rows = queue();
-    EXPECT_EQ(rows.count(), static_cast<int>(2 * moved.size() + std::ranges::count(killed | std::views::values, true)));
+    EXPECT_EQ(rows.count(), static_cast<int>(2 * moved.size()) + whole_rows);
     for (const Record& row : rows.records())
         EXPECT_TRUE(row["isOK"].logical()) << row["ErrorMess"].text().toStdString();
 }

@@ -95,6 +95,56 @@ std::vector<Record> rows_of(const QByteArray& table_bytes, const QByteArray& mem
     return rows_in(*store_of(table_bytes, memo_bytes));
 }
 
+/// That the two files that a writer stopped at `where` left hold the rows from `before` or from `after` its write, and
+/// that the next writer goes on from there: its row comes after every row that there is.
+void expect_before_or_after(const std::pair<QByteArray, QByteArray>& files, const std::vector<Record>& before,
+                            const std::vector<Record>& after, const std::string& where)
+{
+    std::vector<Record> rows;
+    const std::optional<Error> error = guarded([&] { rows = std::apply(rows_of, files); });
+    ASSERT_FALSE(error) << where << ": " << error->message.toStdString();
+    EXPECT_TRUE(rows == before || rows == after) << where;
+
+    const std::unique_ptr<Store> next = std::apply(store_of, files);
+    const int recno = next->append({{1, "poslední"}}, Durability::cached);
+    std::vector<Record> then = rows_in(*next);
+    ASSERT_FALSE(then.empty());
+    EXPECT_EQ(recno, static_cast<int>(then.size()));
+    EXPECT_EQ(then.back()["Name"], Value{"poslední"}) << where;
+    then.pop_back();
+    EXPECT_EQ(then, rows) << where;
+}
+
+/// That the synced writes among `entries`, the first two of those that `ends` bound, reached the disk in the order in
+/// which they are made: memo, then record, then count.
+void expect_synced_in_order(const std::vector<Journal::Entry>& entries, const Format& format,
+                            const std::vector<std::size_t>& ends)
+{
+    const auto is_memo = [](const Journal::Entry& entry) { return !entry.sync && entry.file == Journal::memos; };
+    const auto is_record = [&](const Journal::Entry& entry) {
+        return !entry.sync && entry.file == Journal::table && entry.offset >= format.records_start;
+    };
+    const auto is_count = [](const Journal::Entry& entry) {
+        return !entry.sync && entry.file == Journal::table && entry.offset == 0;
+    };
+    const auto synced_between = [&](Journal::File file, std::size_t from, std::size_t to) {
+        return std::ranges::any_of(std::span{entries}.subspan(from, to - from),
+                                   [&](const Journal::Entry& entry) { return entry.sync && entry.file == file; });
+    };
+    for (std::size_t write = 0; write < 2; ++write) {
+        for (std::size_t before = ends[write]; before < ends[write + 1]; ++before) {
+            for (std::size_t after = before + 1; after < ends[write + 1]; ++after) {
+                if (is_memo(entries[before]) && is_record(entries[after])) {
+                    EXPECT_TRUE(synced_between(Journal::memos, before, after)) << before << " to " << after;
+                }
+                if (write == 0 && is_record(entries[before]) && is_count(entries[after])) {
+                    EXPECT_TRUE(synced_between(Journal::table, before, after)) << before << " to " << after;
+                }
+            }
+        }
+    }
+}
+
 TEST(WriteOrder, AWriterThatStopsAnywhereLeavesTheTableBeforeOrAfterItsWrite)
 {
     const Layout layout{auto_id("Id"), text("Name", 10), memo("Note"), memo("More")};
@@ -138,50 +188,13 @@ TEST(WriteOrder, AWriterThatStopsAnywhereLeavesTheTableBeforeOrAfterItsWrite)
             for (qsizetype partly = 0; partly <= longest; ++partly) {
                 const std::string where = "write " + std::to_string(write) + ", step " + std::to_string(step) +
                                           ", bytes " + std::to_string(partly);
-                const auto files = journal.replayed(step, empty_table, empty_memos, partly);
-                std::vector<Record> rows;
-                const std::optional<Error> error = guarded([&] { rows = std::apply(rows_of, files); });
-                ASSERT_FALSE(error) << where << ": " << error->message.toStdString();
-                EXPECT_TRUE(rows == states[write] || rows == states[write + 1]) << where;
-
-                // The next writer goes on from there, and its row comes after every row that there is.
-                const std::unique_ptr<Store> next = std::apply(store_of, files);
-                const int recno = next->append({{1, "poslední"}}, Durability::cached);
-                std::vector<Record> after = rows_in(*next);
-                ASSERT_FALSE(after.empty());
-                EXPECT_EQ(recno, static_cast<int>(after.size()));
-                EXPECT_EQ(after.back()["Name"], Value{"poslední"}) << where;
-                after.pop_back();
-                EXPECT_EQ(after, rows) << where;
+                expect_before_or_after(journal.replayed(step, empty_table, empty_memos, partly), states[write],
+                                       states[write + 1], where);
             }
         }
     }
 
-    // A synced write is on the disk in the same order: memo, then record, then count.
-    const auto& entries = journal.entries;
-    const auto is_memo = [](const Journal::Entry& entry) { return !entry.sync && entry.file == Journal::memos; };
-    const auto is_record = [&](const Journal::Entry& entry) {
-        return !entry.sync && entry.file == Journal::table && entry.offset >= format.records_start;
-    };
-    const auto is_count = [](const Journal::Entry& entry) {
-        return !entry.sync && entry.file == Journal::table && entry.offset == 0;
-    };
-    const auto synced_between = [&](Journal::File file, std::size_t from, std::size_t to) {
-        return std::ranges::any_of(std::span{entries}.subspan(from, to - from),
-                                   [&](const Journal::Entry& entry) { return entry.sync && entry.file == file; });
-    };
-    for (std::size_t write = 0; write < 2; ++write) {
-        for (std::size_t before = ends[write]; before < ends[write + 1]; ++before) {
-            for (std::size_t after = before + 1; after < ends[write + 1]; ++after) {
-                if (is_memo(entries[before]) && is_record(entries[after])) {
-                    EXPECT_TRUE(synced_between(Journal::memos, before, after)) << before << " to " << after;
-                }
-                if (write == 0 && is_record(entries[before]) && is_count(entries[after])) {
-                    EXPECT_TRUE(synced_between(Journal::table, before, after)) << before << " to " << after;
-                }
-            }
-        }
-    }
+    expect_synced_in_order(journal.entries, format, ends);
 }
 
 } // namespace

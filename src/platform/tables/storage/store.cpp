@@ -135,11 +135,12 @@ int Store::records_held(qint64 size) const
     // What `append` leaves when it stops, killed or failed, after the bytes of its record and before their count. Its
     // deletion mark, written last, tells whether the record was finished: then the record and the end mark behind it
     // are whole. An unfinished record is none.
-    if (header_.append_unfinished() && held == counted + 1) {
-        if (medium_->bytes_at(format_.offset_of(held), 1) != QByteArrayView{&live_mark, 1})
-            return static_cast<int>(counted);
-        if (size == format_.offset_of(held + 1) + 1 && medium_->bytes_at(size - 1, 1) == QByteArrayView{&end_mark, 1})
-            return static_cast<int>(held);
+    if (header_.append_unfinished() && held == counted + 1 && counted < std::numeric_limits<int>::max()) {
+        const int recno = static_cast<int>(held);
+        if (medium_->bytes_at(format_.offset_of(recno), 1) != QByteArrayView{&live_mark, 1})
+            return recno - 1;
+        if (size == format_.offset_of(recno + 1) + 1 && medium_->bytes_at(size - 1, 1) == QByteArrayView{&end_mark, 1})
+            return recno;
     }
     throw damaged(path(), "hlavička udává počet záznamů " + QString::number(counted) + ", ale soubor o velikosti " +
                               QString::number(size) + " bajtů jich obsahuje " + QString::number(held));

@@ -424,6 +424,8 @@ const std::set<QString> with_close_box{"frm_free_getcustomerset",
                                        "VIN_picker",
                                        "Form1",
                                        "Browse",
+                                       "frm_ukazseznam",
+                                       "frm_ukaz20",
                                        "messagebox",
                                        "certificate_dialog"};
 

@@ -44,6 +44,8 @@ QueueViewer::QueueViewer(zur_info& panel, const Table& snapshot, const QString& 
                 .read_only()
                 .visible_rows(8)}
 {
+    // Without minimise and maximise buttons, but with a close box, which does what "Konec" does.
+    allow_close();
 }
 
 void QueueViewer::build(const LayoutItem& options, const LayoutItem& actions)

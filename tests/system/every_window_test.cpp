@@ -1,7 +1,8 @@
 // Every window of the component, opened as its user reaches it: by the host's entry procedures and hooks, from the
 // panel, the console and the other windows, and by the developers' launchers. Each window is looked over filled, when
 // the user is done with it: a button that leads nowhere, a control that the keyboard cannot reach, two default buttons
-// at once, or a value cut off by its box is a fault of the window.
+// at once, a value cut off by its box, or a grid column that lies beyond the grid's edge with no scroll bar to reach it
+// is a fault of the window.
 //
 // It is also watched as its reply arrives and as each of its buttons is clicked: a window that reaches beyond the
 // screen, or moves under the user's mouse, is at fault.
@@ -34,12 +35,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -192,6 +196,34 @@ void enter_sends(const QWidget& window, std::set<QString>& faults)
         faults.insert(describe(*sends.front()) + " is the one send button, and not the default");
 }
 
+/// A grid of the window whose last columns lie beyond its right edge, with no scroll bar that brings them into view.
+void look_over_grids(const QWidget& window, std::set<QString>& faults)
+{
+    for (QTableView* grid : window.findChildren<QTableView*>()) {
+        const QHeaderView& header = *grid->horizontalHeader();
+        if (!grid->isVisibleTo(&window) || header.count() == header.hiddenSectionCount() ||
+            header.length() <= grid->viewport()->width())
+            continue;
+        int last = header.count() - 1;
+        while (header.isSectionHidden(header.logicalIndex(last)))
+            --last;
+        const int column = header.logicalIndex(last);
+        QScrollBar& across = *grid->horizontalScrollBar();
+        bool reached = false;
+        if (across.isVisibleTo(grid)) {
+            const int was = across.value();
+            across.setValue(across.maximum());
+            reached = header.sectionViewportPosition(column) + header.sectionSize(column) <= grid->viewport()->width();
+            across.setValue(was);
+        }
+        if (!reached)
+            faults.insert(QString{"%1 cannot bring its column \"%2\" into view: its columns take %3 px of %4"}
+                              .arg(describe(*grid), grid->model()->headerData(column, Qt::Horizontal).toString())
+                              .arg(header.length())
+                              .arg(grid->viewport()->width()));
+    }
+}
+
 /// The faults of what the window shows now, on its current pages.
 void look_over_shown(const QWidget& window, std::set<QString>& faults)
 {
@@ -219,6 +251,7 @@ void look_over_shown(const QWidget& window, std::set<QString>& faults)
     if (defaults > 1)
         faults.insert(QString{"%1 default buttons at once"}.arg(defaults));
     enter_sends(window, faults);
+    look_over_grids(window, faults);
 }
 
 /// Looks over every page of the window, and of the pages within pages.
@@ -391,6 +424,8 @@ const std::set<QString> with_close_box{"frm_free_getcustomerset",
                                        "VIN_picker",
                                        "Form1",
                                        "Browse",
+                                       "frm_ukazseznam",
+                                       "frm_ukaz20",
                                        "messagebox",
                                        "certificate_dialog"};
 
@@ -779,6 +814,43 @@ TEST(WindowLook, FindsButtonsThatLeadNowhereControlsOutOfKeyboardReachAndTwoDefa
                                      "QLineEdit txtModel clips \"Ferok Lipan 1.5 Komfort\"",
                                      "QLineEdit txtSkryta takes no keyboard focus",
                                      "QPushButton cmdNikam \"Nikam\" leads nowhere"));
+}
+
+TEST(WindowLook, FindsGridColumnsThatNoScrollBarBringsIntoView)
+{
+    standin::SimulatedClock clock;
+    Desktop desktop{clock};
+    Window window{desktop, "frm_chybne", "Chybné okno"};
+    const auto wide_grid = [](const QString& name, Qt::ScrollBarPolicy across) {
+        auto* grid = new QTableWidget{3, 19};
+        grid->setObjectName(name);
+        for (int column = 0; column < grid->columnCount(); ++column)
+            grid->setHorizontalHeaderItem(column, new QTableWidgetItem{QString{"Sloupec%1"}.arg(column + 1)});
+        grid->setHorizontalScrollBarPolicy(across);
+        grid->setFixedWidth(400);
+        return grid;
+    };
+    auto* fitting = new QTableWidget{3, 2};
+    fitting->setObjectName("grdMaly");
+    fitting->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    fitting->setFixedWidth(400);
+    window.set_body(Column{LayoutItem{wide_grid("grdBez", Qt::ScrollBarAlwaysOff)},
+                           LayoutItem{wide_grid("grdPosuvnik", Qt::ScrollBarAsNeeded)}, LayoutItem{fitting},
+                           window.exit_button()});
+    window.show();
+
+    const std::set<QString> faults = faults_of(window);
+    const auto of = [&faults](const char* grid) {
+        return std::ranges::count_if(faults, [grid](const QString& fault) { return fault.contains(grid); });
+    };
+    // Its last column, beyond its edge.
+    EXPECT_TRUE(std::ranges::any_of(faults, [](const QString& fault) {
+        return fault.startsWith("QTableWidget grdBez cannot bring its column \"Sloupec19\" into view: its columns take "
+                                "1900 px of ");
+    })) << QStringList{faults.begin(), faults.end()}.join("; ").toStdString();
+    EXPECT_EQ(of("grdBez"), 1);
+    EXPECT_EQ(of("grdPosuvnik"), 0);
+    EXPECT_EQ(of("grdMaly"), 0);
 }
 
 /// A fresh copy of the sample installation, the stand-in service over HTTPS, the stand-in host and the component

@@ -322,7 +322,7 @@ private:
         placed_[window] = window->frameGeometry();
         connect(window, &QObject::destroyed, this, [this, window = window.data()] { placed_.erase(window); });
         for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            const auto check = [this, window, button](const QString& event) {
+            const auto check = [this, window](const QString& event) {
                 if (window && window->isVisible())
                     check_place(*window, event);
             };

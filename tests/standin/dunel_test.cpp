@@ -570,6 +570,12 @@ TEST_F(SampleInstallation, ProgramGivesOneClearLineAndFails)
     EXPECT_EQ(busy_message.count('\n'), 1);
 
     EXPECT_EQ(run({"unknown"}).first, 2);
+    // Asked for, the usage is no misuse.
+    QProcess help;
+    help.start(QCoreApplication::applicationDirPath() + "/dunel", {"--help"});
+    ASSERT_TRUE(help.waitForFinished());
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_THAT(help.readAllStandardOutput().toStdString(), testing::StartsWith("usage: dunel init DIR"));
 }
 
 } // namespace

@@ -34,7 +34,6 @@
 #include <QTimer>
 
 #include <gmock/gmock.h>
-
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -531,8 +530,8 @@ TEST(Call, TellsTheCodeAndTextOfAHooksFailedSend)
     const QTemporaryDir folder;
     const Installation installation = Installation::create(folder.filePath("sample"), service.port());
     std::ostringstream out;
-    call(CallRequest::parse({installation.folder(), "--fast", "_after_edit_car=" + QString::number(sample::car),
-                             "_after_edit_car=0"}),
+    call(CallRequest::parse(
+             {installation.folder(), "--fast", "_after_edit_car=" + QString::number(sample::car), "_after_edit_car=0"}),
          component(), out);
 
     QJsonArray steps;

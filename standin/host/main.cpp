@@ -143,10 +143,12 @@ int open(int argc, char* argv[], const QStringList& arguments)
     };
     join_menus(dunel.screen(), workstation, zur,
                [&dunel](const QString& caption, const QString& arguments, const QString& suggested) {
-                   bool given = false;
-                   const QString written =
-                       QInputDialog::getText(&dunel.screen(), caption, arguments, QLineEdit::Normal, suggested, &given);
-                   return given ? std::optional{written} : std::nullopt;
+                   QInputDialog dialog{&dunel.screen()};
+                   dialog.setFont(dunel.screen().font());
+                   dialog.setWindowTitle(caption);
+                   dialog.setLabelText(arguments);
+                   dialog.setTextValue(suggested);
+                   return dialog.exec() == QDialog::Accepted ? std::optional{dialog.textValue()} : std::nullopt;
                });
     return QApplication::exec();
 }

@@ -10,7 +10,9 @@ void read_reply(benchmark::State& state)
 {
     read_customer_answer(state, servlet_answer(customer_document(static_cast<int>(state.range(0)))));
 }
-BENCHMARK(read_reply)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Iterations(2);
+// Each reading one reply, five readings of each: the larger one takes seconds, in which a busy moment of the machine
+// weighs on it alone, so the quietest of several counts.
+BENCHMARK(read_reply)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5);
 
 } // namespace
 

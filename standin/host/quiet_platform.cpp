@@ -25,7 +25,12 @@ constexpr std::array on_purpose{
     "This plugin does not support QCursor::setPos(); emulating movement within the application.",
 };
 
-QtMessageHandler passed_on = nullptr;
+/// The handler that was in force before, which gets every other message.
+QtMessageHandler& passed_on()
+{
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
 
 void handle(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
@@ -33,7 +38,7 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& me
         for (const char* text : on_purpose)
             if (message == QLatin1String{text})
                 return;
-    passed_on(type, context, message);
+    passed_on()(type, context, message);
 }
 
 /// The folder that Qt itself would take, /tmp/runtime-USER, made or kept private to the user. False when it cannot
@@ -53,8 +58,8 @@ bool make_runtime_folder(const QString& folder)
 
 void quiet_platform()
 {
-    if (!passed_on)
-        passed_on = qInstallMessageHandler(handle);
+    if (!passed_on())
+        passed_on() = qInstallMessageHandler(handle);
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         const QString user = qEnvironmentVariable("USER", QString::number(::geteuid()));
         const QString folder = QDir::tempPath() + "/runtime-" + user;

@@ -8,6 +8,7 @@
 #include "tests/support/json_lines.h"
 #include "tests/support/printing.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>

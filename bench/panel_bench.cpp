@@ -14,6 +14,7 @@
 #include "standin/service/service.h"
 #include "standin/user/simulated_clock.h"
 #include "standin/user/user.h"
+#include "tests/support/free_ports.h"
 #include "workstation/workstation.h"
 
 #include <QDir>
@@ -27,7 +28,6 @@ namespace {
 
 using namespace standin;
 
-constexpr int port = 18643;
 constexpr int finished_rows = 200'000;
 
 const CarLocation moved{.v_id = 12,
@@ -62,6 +62,8 @@ struct Dealer {
         ::sync();
     }
 
+    // Free ports, not fixed ones: the tests and the services of other builds on this machine may hold any fixed pair.
+    int port = free_port_pair();
     QTemporaryDir folder;
     Installation installation = Installation::create(folder.filePath("sample"), port);
     Service service{installation.pki_folder(), port, port + 1};

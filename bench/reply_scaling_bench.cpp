@@ -10,7 +10,11 @@ void read_reply(benchmark::State& state)
 {
     read_customer_answer(state, servlet_answer(customer_document(static_cast<int>(state.range(0)))));
 }
-BENCHMARK(read_reply)->Arg(20'000)->Arg(200'000)->Unit(benchmark::kMillisecond)->Iterations(2);
+// Each reading of either side takes about as long, some seconds: ten replies of the smaller size, one of the larger.
+// A moment when the machine is busy then weighs on a reading of either side alike, and the quietest of five readings
+// of each counts.
+BENCHMARK(read_reply)->Arg(20'000)->Iterations(10)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(read_reply)->Arg(200'000)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

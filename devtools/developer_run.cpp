@@ -26,15 +26,16 @@ DeveloperRequest DeveloperRequest::parse(const QStringList& arguments)
     return request;
 }
 
-standin::Component launcher_component()
+standin::Component launcher_component(const std::shared_ptr<LauncherRun>& run)
 {
     standin::Component component{.start = [](Workstation&) {}, .steps = {}};
-    const auto run = std::make_shared<LauncherRun>();
     for (const Launcher& launcher : launchers())
-        component.steps.add(launcher.name,
-                            [run, perform = launcher.run](Workstation& workstation, const QStringList& arguments) {
-                                return standin::StepResult{perform(workstation, *run, arguments), {}};
-                            });
+        component.steps.add(launcher.name, [run, launcher](Workstation& workstation, const QStringList& arguments) {
+            // Asked before it runs: what the launcher lacks now is what kept it from its work.
+            if (const std::optional<QString> lacked = lacking(workstation, launcher.panel))
+                run->unserved << launcher.name + " opened nothing: it needs " + *lacked;
+            return standin::StepResult{launcher.run(workstation, *run, arguments), {}};
+        });
     return component;
 }
 

@@ -5,8 +5,11 @@
 // `--unattended` no display is needed and nobody is at the screen: it behaves as `dunel call` does, with the same
 // options and the same lines of output.
 
+#include "devtools/launchers.h"
 #include "standin/host/call.h"
 #include "standin/host/component.h"
+
+#include <memory>
 
 namespace zur {
 
@@ -21,9 +24,9 @@ struct DeveloperRequest {
     standin::CallRequest call;
 };
 
-/// The launchers as the steps of one call, which share what one process shares. The start mounts nothing: that is
-/// the launchers' own work.
-standin::Component launcher_component();
+/// The launchers as the steps of one call, which share `run`, as the launchers of one process do. The start mounts
+/// nothing: that is the launchers' own work.
+standin::Component launcher_component(const std::shared_ptr<LauncherRun>& run = std::make_shared<LauncherRun>());
 
 /// What `--help` prints: the command line and every launcher.
 QString developer_usage();

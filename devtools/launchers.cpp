@@ -146,7 +146,8 @@ std::vector<Launcher> table()
                                                              .Stamp = workstation.clock.now().date(),
                                                              .v_id = 0}));
              return Value{};
-         }},
+         },
+         NeededPanel::host},
         {"test_getconfig",
          {},
          "the entry procedure vytvor_frm_cdbgetconfig, as the host calls it",
@@ -154,7 +155,8 @@ std::vector<Launcher> table()
              return host_style<frm_getconfigorcommissionset>(
                  workstation, &vytvor_frm_cdbgetconfig, Value{},
                  [](const frm_getconfigorcommissionset& shown) { return "Konfigurace " + shown.IDConfiguration; });
-         }},
+         },
+         NeededPanel::any},
         {"test_getz_id", "ZUR customer id", "the entry procedure vytvor_frm_zur_get_z_id, as the host calls it",
          [](Workstation& workstation, LauncherRun&, const QStringList& arguments) {
              return host_style<_insert_customer_from_zur>(
@@ -166,7 +168,8 @@ std::vector<Launcher> table()
          "\"GetCustomerSet\", the ZUR customer search without take-over",
          window<frm_free_getcustomerset>([](Workstation& workstation, const QStringList&) {
              return frm_free_getcustomerset::create(workstation, {}, false);
-         })},
+         }),
+         NeededPanel::any},
         {"_insertupdatecustomer",
          {},
          "the customer synchronisation for a customer of the host's picker, view only",
@@ -179,13 +182,15 @@ std::vector<Launcher> table()
                  shown->DO(Value{});
              }
              return Value{};
-         }},
+         },
+         NeededPanel::any},
         {"_infozakaznikdunel",
          {},
          "\"Info zákazníka Dunel\" for a customer of the host's picker",
          window<_infozakaznikadunel>([](Workstation& workstation, const QStringList&) {
              return _infozakaznikadunel::create(workstation, Value{}, Value{});
-         })},
+         }),
+         NeededPanel::any},
         {"test_insert customer from zur", "ZUR customer id", "the customer import for that ZUR customer, view only",
          [](Workstation& workstation, LauncherRun& run, const QStringList& arguments) {
              start_framework(run);
@@ -201,11 +206,13 @@ std::vector<Launcher> table()
         {"test_getconfigorcommissionset",
          {},
          "\"GetConfigOrCommisionSet\", the component's configuration search",
-         plain_window<frm_getconfigorcommissionset>()},
+         plain_window<frm_getconfigorcommissionset>(),
+         NeededPanel::any},
         {"test_getconfigorcommissiondetail",
          {},
          "\"GetConfigOrCommisionDetail\"",
-         plain_window<frm_test_getconfigorcommissiondetail>()},
+         plain_window<frm_test_getconfigorcommissiondetail>(),
+         NeededPanel::any},
         {"test_getcarsonroad2",
          {},
          "GetCarsOnRoad2 of the query object, its x_GetCarsOnRoad in a browse window",
@@ -239,7 +246,8 @@ std::vector<Launcher> table()
                  browse_if_open(workstation, "x_GetOfferState");
              }
              return Value{};
-         }},
+         },
+         NeededPanel::fleet},
         {"test_getfleetseznam",
          {},
          "the fleet contract list; returns the chosen contract's id, or .F.",
@@ -252,32 +260,41 @@ std::vector<Launcher> table()
                  chosen = shown->oSmlouva;
              }
              return chosen ? Value{chosen->gfcdd["ContractId"].integer()} : Value{false};
-         }},
+         },
+         NeededPanel::fleet},
         {"test_getfleetdetail", "contract id", "\"Fleetová smlouva\" for that contract",
          window<frm_test_getfleetdetail>(
              [](Workstation& workstation, const QStringList&) { return frm_test_getfleetdetail::create(workstation); },
              [](frm_test_getfleetdetail& shown, const QStringList& arguments) {
                  shown.DO(arguments.value(0).trimmed().toLongLong());
-             })},
-        {"test_getcodebook", {}, "\"GetCodeBook\"", plain_window<frm_free_getcodebook>()},
-        {"test_getversioninfo", {}, "\"GetVersionInfo\"", plain_window<frm_test_getversioninfo>()},
+             }),
+         NeededPanel::fleet},
+        {"test_getcodebook", {}, "\"GetCodeBook\"", plain_window<frm_free_getcodebook>(), NeededPanel::any},
+        {"test_getversioninfo", {}, "\"GetVersionInfo\"", plain_window<frm_test_getversioninfo>(), NeededPanel::any},
         {"test_getcarservicepacketcatalogversionsset",
          {},
          "the update of the local packet catalogue",
-         plain_window<frm_free_getcarservicepacketcatalogversionsset>()},
+         plain_window<frm_free_getcarservicepacketcatalogversionsset>(),
+         NeededPanel::host},
         {"test_getdealers", {}, "nothing: the libraries have no frm_test_getDealers", nothing_opens},
         {"test_getcarsonroad",
          {},
          "\"GetCarsOnRoad\"",
          window<frm_test_getcarsonroad>([](Workstation& workstation, const QStringList&) {
              return frm_test_getcarsonroad::create(workstation, host_location_hook(workstation));
-         })},
-        {"test_getcarpricedetail", {}, "\"GetCarPriceDetail\"", plain_window<frm_test_getcarpricedetail>()},
-        {"test_getcardetail", {}, "\"GetCarDetail\"", plain_window<frm_test_getcardetail>()},
+         }),
+         NeededPanel::any},
+        {"test_getcarpricedetail",
+         {},
+         "\"GetCarPriceDetail\"",
+         plain_window<frm_test_getcarpricedetail>(),
+         NeededPanel::any},
+        {"test_getcardetail", {}, "\"GetCarDetail\"", plain_window<frm_test_getcardetail>(), NeededPanel::any},
         {"test_getcarservicepacketset",
          {},
          "\"GetCarServicePacketSet\"",
-         plain_window<frm_test_getcarservicepacketset>()},
+         plain_window<frm_test_getcarservicepacketset>(),
+         NeededPanel::any},
         {"test_getcarpacketall", {}, "nothing: the libraries have no frm_test_GetCarPacketAll", nothing_opens},
         {"_get_car_on_road", {}, "nothing: it names no class", nothing_opens},
         {"pp_import", "folder", "the service-packet code lists into c_PP_servisnr and c_PP_nr",
@@ -305,19 +322,22 @@ std::vector<Launcher> table()
 
         // The test windows that no launcher opens.
 
-        {"frm_test_getcarset", {}, "\"GetCarSet\"", plain_window<frm_test_getcarset>()},
+        {"frm_test_getcarset", {}, "\"GetCarSet\"", plain_window<frm_test_getcarset>(), NeededPanel::any},
         {"frm_test_getconfigorcommissionset",
          {},
          "the test library's configuration search",
-         plain_window<frm_test_getconfigorcommissionset>()},
+         plain_window<frm_test_getconfigorcommissionset>(),
+         NeededPanel::any},
         {"mek_test.frm_getconfigorcommissionset",
          {},
          "the test library's copy of the configuration search",
-         plain_window<mek_test::frm_getconfigorcommissionset>()},
+         plain_window<mek_test::frm_getconfigorcommissionset>(),
+         NeededPanel::host},
         {"frm_test_getcarservicepacketcatalogversionsset",
          {},
          "the packet catalogue versions, without the update",
-         plain_window<frm_test_getcarservicepacketcatalogversionsset>()},
+         plain_window<frm_test_getcarservicepacketcatalogversionsset>(),
+         NeededPanel::any},
         {"_insert_customer_from_cdbx",
          {},
          "the customer window's layout copy, whose only live button is \"Konec\"",
@@ -331,6 +351,27 @@ std::vector<Launcher> table()
 }
 
 } // namespace
+
+std::optional<QString> lacking(const Workstation& workstation, NeededPanel panel)
+{
+    switch (panel) {
+    case NeededPanel::none:
+        break;
+    case NeededPanel::any:
+        if (!workstation.panel())
+            return "a mounted panel (goZUR or goZURFleet); run test_kontejner or test_kontejner_fleet before it";
+        break;
+    case NeededPanel::host:
+        if (!workstation.goZUR)
+            return "the host panel goZUR; run test_kontejner before it";
+        break;
+    case NeededPanel::fleet:
+        if (!workstation.goZURFleet)
+            return "the fleet panel goZURFleet; run test_kontejner_fleet before it";
+        break;
+    }
+    return std::nullopt;
+}
 
 std::vector<Launcher> launchers()
 {

@@ -94,7 +94,7 @@ bool can_hold(FieldType present, FieldType wanted)
 std::optional<Error> recording_refusal(const Table& queue)
 {
     std::optional<Error> refusal;
-    if (const std::optional<Error> error = guarded([&] { refusal = queue.write_refusal(); }))
+    if (std::optional<Error> error = guarded([&] { refusal = queue.write_refusal(); }))
         return error;
     if (refusal)
         return refusal;

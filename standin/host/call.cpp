@@ -1,11 +1,13 @@
 #include "standin/host/call.h"
 
 #include "platform/core/error.h"
+#include "platform/core/files.h"
 #include "platform/core/text.h"
 #include "platform/tables/workspace.h"
 #include "platform/ui/message_box.h"
 #include "standin/host/component.h"
 #include "standin/host/dunel.h"
+#include "standin/host/tables.h"
 #include "standin/user/simulated_clock.h"
 #include "standin/user/user.h"
 #include "workstation/workstation.h"
@@ -13,6 +15,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <map>
+#include <optional>
+#include <utility>
 
 namespace zur::standin {
 namespace {
@@ -68,6 +74,38 @@ QJsonObject result_tables(const Workspace& workspace)
         if (alias.startsWith("x_", Qt::CaseInsensitive))
             tables.insert(alias, json(workspace.table(alias)));
     return tables;
+}
+
+/// What the queue table says of each row's last failure, by record number: when it was, the attempt count, the code
+/// and the text. Nothing of a queue that is missing or cannot be read.
+std::map<int, QStringList> failures_in(const QString& queue_path)
+{
+    std::map<int, QStringList> failures;
+    if (!file_exists(queue_path))
+        return failures;
+    guarded([&] {
+        const Table queue = open_table(queue_path);
+        for (int recno = 1; recno <= queue.count(); ++recno) {
+            const TableRow row = queue.row(recno);
+            failures[recno] = {row["dt_err"].text(), row["Poradi"].text(), row["ErrorCode"].text(),
+                               row["ErrorMess"].trimmed()};
+        }
+    });
+    return failures;
+}
+
+/// The code and the text of the last send that failed while a step ran: of the queue rows whose failure changed
+/// meanwhile, the one sent last, which has the highest record number. Nothing when none did.
+std::optional<std::pair<QString, QString>> failed_send(const std::map<int, QStringList>& before,
+                                                       const std::map<int, QStringList>& after)
+{
+    std::optional<std::pair<QString, QString>> last;
+    for (const auto& [recno, failure] : after) {
+        const auto earlier = before.find(recno);
+        if (!failure[0].trimmed().isEmpty() && (earlier == before.end() || earlier->second != failure))
+            last = {failure[2].trimmed(), failure[3]};
+    }
+    return last;
 }
 
 void write_line(std::ostream& out, const QJsonObject& object)
@@ -141,11 +179,19 @@ void call(const CallRequest& request, const Component& component, std::ostream& 
     settings.development_mode = settings.development_mode || request.development;
     Workstation workstation{dunel, std::move(settings), clock, desktop};
     component.start(workstation);
+    const QString queue_path = join_path(installation.data_root(), table_paths::queue);
     for (const CallRequest::StepCall& step : request.steps) {
         StepResult result;
+        const std::map<int, QStringList> before = failures_in(queue_path);
         if (const auto error =
                 guarded([&] { result = (*component.steps.find(step.name))(workstation, step.arguments); }))
             throw Error{error->number, QString{"the step %1 failed: %2"}.arg(step.name, error->message)};
+        // A hook hands back no result, and the panel forgets how its send ended once the hook is done: a failed
+        // send lives on in its queue row alone. Its code and text are the step's result pair, unless the step has
+        // one of its own.
+        if (result.rcval.is_nothing() && result.rcmsg.isEmpty())
+            if (const auto failed = failed_send(before, failures_in(queue_path)))
+                result = StepResult{Value{failed->first}, failed->second};
         write_line(out, {{"step", step.name},
                          {"rcval", json(result.rcval)},
                          {"rcmsg", result.rcmsg},

@@ -129,6 +129,8 @@ void add_menu(MainScreen& screen, Workstation& workstation, const Component& com
               const QString& title, const std::vector<MenuEntry>& entries)
 {
     QMenu* menu = screen.menuBar()->addMenu(title);
+    // A menu is a window of its own, which takes no font from the screen by itself.
+    menu->setFont(screen.font());
     for (const MenuEntry& entry : entries) {
         if (entry.call.isEmpty()) {
             menu->addSeparator();

@@ -4,9 +4,11 @@
 #include "platform/core/error.h"
 #include "platform/core/files.h"
 #include "platform/tables/table.h"
+#include "platform/ui/look.h"
 #include "standin/host/sample.h"
 #include "standin/host/tables.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,10 +24,19 @@ namespace {
 constexpr int edge_height = 44;
 const QColor dunel_blue{23, 62, 110};
 
+/// The host's face, named as the component's windows name theirs, and not left to whatever the machine finds for its
+/// default: where only the installed fonts are, that can be a monospace one. The size is the machine's.
+QFont named_font()
+{
+    QFont font = QApplication::font();
+    font.setFamily(window_font().family());
+    return font;
+}
+
 QLabel* label(const QString& text, int point_size = 0, bool bold = false)
 {
     auto* label = new QLabel{text};
-    QFont font = label->font();
+    QFont font = named_font();
     if (point_size)
         font.setPointSize(point_size);
     font.setBold(bold);
@@ -107,10 +118,14 @@ MainScreen::MainScreen(const SystemObject& gokh)
 {
     setObjectName("dunel");
     setWindowTitle(QString{"Dunel - %1, %2"}.arg(sample::dealer_name, sample::establishment_name));
+    const QFont named = named_font();
+    setFont(named);
 
     QMenu* file = menuBar()->addMenu("&Soubor");
+    file->setFont(named);
     file->addAction("&Konec", this, &QWidget::close);
     QMenu* agenda_menu = menuBar()->addMenu("&Agendy");
+    agenda_menu->setFont(named);
     agenda_menu->addAction("Úvodní obrazovka", this, [this] { pages_->setCurrentIndex(0); });
     agenda_menu->addSeparator();
     for (const Agenda& agenda : agendas())

@@ -82,7 +82,7 @@ public:
         : https_{[&](SSL_CTX& context) { return load_certificates(&context, pki_folder); }}
     {
         if (!https_.is_valid())
-            throw Error{errors::cannot_read_file, "Cannot use ca.pem and server.pem in " + pki_folder};
+            throw Error{errors::cannot_read_file, "Cannot use ca.pem and server.pem in " + native_path(pki_folder)};
         https_.new_task_queue = [] { return new httplib::ThreadPool{threads_per_port}; };
         https_.set_socket_options(reuse_address).set_tcp_nodelay(true);
         // An idle connection would hold up a stop.

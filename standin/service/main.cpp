@@ -24,12 +24,14 @@ using namespace zur;
 
 int port_of(const QString& settings_file, const QString& key)
 {
+    // The installation's paths are joined as the host writes them; this system's spelling is what the user is told.
+    const QString path = native_path(settings_file);
     if (!file_exists(settings_file))
-        throw Error{errors::file_not_found, "No installation: " + settings_file + " does not exist"};
-    const QSettings settings{native_path(settings_file), QSettings::IniFormat};
+        throw Error{errors::file_not_found, "No installation: " + path + " does not exist"};
+    const QSettings settings{path, QSettings::IniFormat};
     const int port = QUrl{settings.value("service/" + key).toString()}.port();
     if (port <= 0)
-        throw Error{errors::invalid_argument, settings_file + " names no port in " + key};
+        throw Error{errors::invalid_argument, path + " names no port in " + key};
     return port;
 }
 
@@ -91,9 +93,14 @@ void serve_until_signalled(const QString& folder, const QString& received_file)
 
 int main(int argc, char* argv[])
 {
+    constexpr auto usage = "usage: zur-service DIR [--received FILE]\n";
+    if (argc == 2 && (std::string_view{argv[1]} == "--help" || std::string_view{argv[1]} == "-h")) {
+        std::cout << usage;
+        return 0;
+    }
     const bool received = argc == 4 && std::string_view{argv[2]} == "--received";
     if ((argc != 2 && !received) || argv[1][0] == '-') {
-        std::cerr << "usage: zur-service DIR [--received FILE]\n";
+        std::cerr << usage;
         return 2;
     }
     const QString received_file = received ? QString::fromLocal8Bit(argv[3]) : QString{};

@@ -8,8 +8,10 @@
 #include "tests/support/json_lines.h"
 #include "tests/support/printing.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gmock/gmock.h>
@@ -112,6 +114,38 @@ TEST(Launchers, RunInOrderInOneProcessSoThatAMountedPanelServesTheNext)
     EXPECT_EQ(seen, (QStringList{"step test_getconfig", "step test_getdealers", "step test_kontejner",
                                  "window GetConfigOrCommisionSet", "box Konfigurace ", "step test_getconfig",
                                  "step test_getfleetseznam", "window Form1", "step _insert_customer_from_cdbx"}));
+}
+
+TEST(Launchers, ProgramTellsOfEachLauncherThatLackedItsPanelAndFails)
+{
+    const QTemporaryDir folder;
+    const standin::Installation installation = standin::Installation::create(folder.filePath("sample"), 18645);
+    const auto run = [&](const QStringList& launchers) {
+        QProcess program;
+        // No runtime folder is given, as on a machine without a login session; the program finds its own.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("XDG_RUNTIME_DIR");
+        environment.insert("TMPDIR", folder.path());
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationDirPath() + "/zur-dev",
+                      QStringList{installation.folder(), "--unattended", "--fast"} + launchers);
+        EXPECT_TRUE(program.waitForFinished());
+        return std::pair{program.exitCode(), QString::fromUtf8(program.readAllStandardError())};
+    };
+
+    const auto [lacking, told] = run({"test_getversioninfo", "test_kontejner", "test_getversioninfo",
+                                      "test_getfleetseznam", "test_getcarservicepacketcatalogversionsset"});
+    EXPECT_EQ(lacking, 1);
+    // Only what lacked a panel: neither the platform's notes on raised windows nor a word about the runtime folder.
+    EXPECT_EQ(told.split('\n', Qt::SkipEmptyParts),
+              (QStringList{"zur-dev: test_getversioninfo opened nothing: it needs a mounted panel (goZUR or "
+                           "goZURFleet); run test_kontejner or test_kontejner_fleet before it",
+                           "zur-dev: test_getfleetseznam opened nothing: it needs the fleet panel goZURFleet; run "
+                           "test_kontejner_fleet before it"}));
+
+    const auto [served, nothing_told] = run({"test_kontejner_fleet", "test_getversioninfo", "test_getdealers"});
+    EXPECT_EQ(served, 0);
+    EXPECT_EQ(nothing_told, "");
 }
 
 TEST(Launchers, RunTheRepairAndTheBuildScriptByHand)

@@ -273,7 +273,7 @@ TEST_F(Viewers, NothingIsSentByHandFromAQueueThatIsGoneOrDamagedMeanwhile)
         bool sent = false;
         send_with("IUV", [&](PanelBase&) { sent = true; });
         const std::size_t before = user.boxes().size();
-        user.on("frm_ukazseznam", [&](Window& window) {
+        user.on("frm_ukazseznam", [&, &damage = damage](Window& window) {
             damage();
             QTest::mouseClick(send_button(window), Qt::LeftButton);
         });

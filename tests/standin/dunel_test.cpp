@@ -34,6 +34,9 @@
 #include <QTimer>
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <sstream>
 
@@ -496,6 +499,54 @@ TEST_F(SampleInstallation, CallPerformsStepsAndReportsBoxesAndResultTables)
               (QJsonObject{{"x_Answer", QJsonArray{QJsonObject{{"VIN", "TFKAB21L5P0041207"}, {"Count", 2}}}}}));
 }
 
+/// A port of the loopback that this process holds without listening on it: whatever connects there is refused.
+class RefusingPort {
+public:
+    RefusingPort()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        auto* const as_socket = reinterpret_cast<sockaddr*>(&address);
+        if (::bind(socket_, as_socket, length) != 0 || ::getsockname(socket_, as_socket, &length) != 0)
+            ADD_FAILURE() << "no port to refuse at";
+        port_ = ntohs(address.sin_port);
+    }
+    ~RefusingPort() { ::close(socket_); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    int port() const { return port_; }
+
+private:
+    int socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int port_ = 0;
+};
+
+TEST(Call, TellsTheCodeAndTextOfAHooksFailedSend)
+{
+    const RefusingPort service;
+    const QTemporaryDir folder;
+    const Installation installation = Installation::create(folder.filePath("sample"), service.port());
+    std::ostringstream out;
+    call(CallRequest::parse(
+             {installation.folder(), "--fast", "_after_edit_car=" + QString::number(sample::car), "_after_edit_car=0"}),
+         component(), out);
+
+    QJsonArray steps;
+    for (const QJsonObject& line : json_lines(out.str()))
+        if (line.contains("step"))
+            steps.append(QJsonObject{{"rcval", line["rcval"]}, {"rcmsg", line["rcmsg"]}});
+    const Table queue = open_table(join_path(installation.data_root(), table_paths::queue));
+    ASSERT_EQ(queue.count(), 1);
+    const QString failure = queue.row(1)["ErrorMess"].trimmed();
+    EXPECT_THAT(failure.toStdString(), HasSubstr("Nelze se spojit se serverem"));
+    // The failure of the car's send, as its queue row keeps it; the hook that sends nothing has nothing to tell.
+    EXPECT_EQ(steps, (QJsonArray{QJsonObject{{"rcval", "1429"}, {"rcmsg", failure}},
+                                 QJsonObject{{"rcval", QJsonValue::Null}, {"rcmsg", ""}}}));
+}
+
 TEST_F(SampleInstallation, CallAnswersTheProbesOfTheEntryProcedures)
 {
     const CallRequest request = CallRequest::parse(
@@ -570,6 +621,12 @@ TEST_F(SampleInstallation, ProgramGivesOneClearLineAndFails)
     EXPECT_EQ(busy_message.count('\n'), 1);
 
     EXPECT_EQ(run({"unknown"}).first, 2);
+    // Asked for, the usage is no misuse.
+    QProcess help;
+    help.start(QCoreApplication::applicationDirPath() + "/dunel", {"--help"});
+    ASSERT_TRUE(help.waitForFinished());
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_THAT(help.readAllStandardOutput().toStdString(), testing::StartsWith("usage: dunel init DIR"));
 }
 
 } // namespace

@@ -217,7 +217,8 @@ TEST_F(StandinService, ProgramReportsABusyPortThenServesUntilTerminated)
         EXPECT_EQ(program.exitCode(), 1);
         return program.readAllStandardError().toStdString();
     };
-    EXPECT_THAT(complaint(), testing::HasSubstr("zur.ini does not exist"));
+    // The path as this system writes it.
+    EXPECT_THAT(complaint(), testing::HasSubstr(folder.filePath("zur.ini").toStdString() + " does not exist"));
 
     write_text_file(folder.filePath("zur.ini"),
                     QString{"[service]\nprod_origin=https://localhost:%1\ntest_origin=https://localhost:%2\n"}
@@ -233,6 +234,12 @@ TEST_F(StandinService, ProgramReportsABusyPortThenServesUntilTerminated)
     ASSERT_TRUE(program.waitForFinished());
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
+
+    // Asked for its usage, it gives it and succeeds.
+    program.start(QCoreApplication::applicationDirPath() + "/zur-service", {"--help"});
+    ASSERT_TRUE(program.waitForFinished());
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_THAT(program.readAllStandardOutput().toStdString(), testing::StartsWith("usage: zur-service DIR"));
 }
 
 } // namespace

@@ -5,7 +5,20 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace zur {
+namespace {
+
+/// Writes `text` in Windows-1250 a piece at a time. Each character is converted alone, so a piece may end anywhere.
+void write_cp1250(QFile& file, QStringView text)
+{
+    constexpr qsizetype piece = qsizetype{64} * 1024;
+    for (qsizetype at = 0; at < text.size(); at += piece)
+        file.write(to_cp1250(text.sliced(at, std::min(piece, text.size() - at))));
+}
+
+} // namespace
 
 QString convloguppe(const QString& operation)
 {
@@ -25,12 +38,22 @@ Archive::Archive(const QString& archpath, const QString& operation, const Clock&
     make_folder(folder_);
 }
 
-void Archive::savearch(QString text, char kind) const
+void Archive::savearch(const QString& text, char kind) const
 {
-    text.replace(R"(<?xml version="1.0"?>)", R"(<?xml version="1.0"  encoding="Windows-1250"?>)");
+    static constexpr QStringView plain = u"<?xml version=\"1.0\"?>";
+    static constexpr QStringView declared = u"<?xml version=\"1.0\"  encoding=\"Windows-1250\"?>";
     QFile file{folder_ + '/' + kind + '_' + digits(clock_.now()) + ".xml"};
-    if (file.open(QIODevice::WriteOnly))
-        file.write(to_cp1250(text));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    // A large reply is converted as it is written, and never held a second time.
+    const QStringView whole{text};
+    qsizetype copied = 0;
+    for (qsizetype at = whole.indexOf(plain); at >= 0; at = whole.indexOf(plain, copied)) {
+        write_cp1250(file, whole.sliced(copied, at - copied));
+        write_cp1250(file, declared);
+        copied = at + plain.size();
+    }
+    write_cp1250(file, whole.sliced(copied));
 }
 
 } // namespace zur

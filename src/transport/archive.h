@@ -16,7 +16,7 @@ public:
     Archive(const QString& archpath, const QString& operation, const Clock& clock);
 
     /// Writes `kind`_YYYYMMDDhhmmss.xml in Windows-1250, over any file of that name. A failure is ignored.
-    void savearch(QString text, char kind) const;
+    void savearch(const QString& text, char kind) const;
 
 private:
     /// As the file system spells it. It holds years of files, so it is never searched for a name.

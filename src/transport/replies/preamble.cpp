@@ -77,6 +77,9 @@ std::optional<XmlDocument> open_reply(Reply& reply, const Preamble& preamble)
         reject_reply(reply, text, document ? &*document : nullptr, preamble);
         return std::nullopt;
     }
+    // The working text is needed no more once the root is found; a large reply is not held twice while the
+    // document is written out.
+    text = QString{};
     if (!preamble.archive_parsed_early)
         reply.savearch(document->to_text(), 'T');
     if (const auto code = document->first("Zur:ReturnCode")) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <type_traits>
 
 namespace zur {
 
@@ -18,7 +19,7 @@ struct XmlTree {
         QStringView content;
         /// The index of the first node that is not inside this one.
         size_t end = 0;
-        size_t first_attribute = 0;
+        const XmlAttribute* first_attribute = nullptr;
         quint32 attribute_count = 0;
         bool is_text = false;
     };
@@ -32,13 +33,23 @@ struct XmlTree {
         return QStringView{blocks.back().append(text)}.last(text.size());
     }
 
-    std::span<const XmlAttribute> attributes_of(const Node& node) const
+    static std::span<const XmlAttribute> attributes_of(const Node& node)
     {
-        return std::span{attributes}.subspan(node.first_attribute, node.attribute_count);
+        return {node.first_attribute, node.attribute_count};
+    }
+
+    /// Room for an element's `count` attributes, side by side in one block. The blocks never move, so that a large
+    /// document is not copied again and again as it grows.
+    std::vector<XmlAttribute>& attribute_block(size_t count)
+    {
+        constexpr size_t block_size = 4096;
+        if (attribute_blocks.empty() || attribute_blocks.back().capacity() - attribute_blocks.back().size() < count)
+            attribute_blocks.emplace_back().reserve(std::max(block_size, count));
+        return attribute_blocks.back();
     }
 
     std::vector<Node> nodes;
-    std::vector<XmlAttribute> attributes;
+    std::vector<std::vector<XmlAttribute>> attribute_blocks;
     std::deque<QString> blocks;
     bool has_declaration = false;
 };
@@ -49,12 +60,21 @@ class TreeBuilder {
 public:
     explicit TreeBuilder(QXmlStreamReader& reader) : reader_{reader} {}
 
-    std::shared_ptr<const XmlTree> build(QString* why)
+    /// `feed` hands the reader its text: all at once, or piece by piece.
+    template <typename Feed>
+    std::shared_ptr<const XmlTree> build(Feed& feed, QString* why)
     {
         reader_.setNamespaceProcessing(false);
         tree_->nodes.emplace_back();
-        while (!reader_.atEnd())
-            take(reader_.readNext());
+        for (;;) {
+            feed.keep_ahead();
+            const QXmlStreamReader::TokenType token = reader_.readNext();
+            if (reader_.error() == QXmlStreamReader::PrematureEndOfDocumentError && feed.add())
+                continue;
+            take(token);
+            if (reader_.atEnd())
+                break;
+        }
         if (!reader_.hasError() && tree_->nodes.size() == 1)
             reader_.raiseError("The document has no element.");
         if (reader_.hasError()) {
@@ -99,12 +119,13 @@ private:
         if (open_.size() == XmlDocument::nesting_limit)
             return reader_.raiseError("The elements are nested too deeply.");
         const QXmlStreamAttributes attributes = reader_.attributes();
+        auto& block = tree_->attribute_block(static_cast<size_t>(attributes.size()));
         open_.push_back(tree_->nodes.size());
         tree_->nodes.push_back({.content = shared_name(reader_.qualifiedName()),
-                                .first_attribute = tree_->attributes.size(),
+                                .first_attribute = block.data() + block.size(),
                                 .attribute_count = static_cast<quint32>(attributes.size())});
         for (const QXmlStreamAttribute& attribute : attributes)
-            tree_->attributes.push_back({shared_name(attribute.qualifiedName()), tree_->keep(attribute.value())});
+            block.push_back({shared_name(attribute.qualifiedName()), tree_->keep(attribute.value())});
     }
 
     QStringView shared_name(QStringView name)
@@ -118,6 +139,81 @@ private:
     std::vector<size_t> open_;
     QSet<QStringView> names_;
 };
+
+/// The whole text, added when the reader is made.
+struct AllAtOnce {
+    static void keep_ahead() {}
+    static bool add() { return false; }
+};
+
+/// Hands a text to the reader a piece at a time, so that the reader never decodes the whole of a large text at once,
+/// and keeps a piece unread ahead of it. A piece never ends in "]": the reader lets a "]]>" pass in content when the
+/// end of its data falls between the brackets and the ">".
+template <typename Text>
+class InPieces {
+public:
+    InPieces(QXmlStreamReader& reader, const Text& text) : reader_{reader}, text_{text} {}
+
+    void keep_ahead()
+    {
+        // The offset counts characters, the pieces of bytes count bytes: a piece may be added late, never too early.
+        while (added_ - reader_.characterOffset() < XmlDocument::reading_piece && add()) {
+        }
+    }
+
+    /// False when the whole text has been added.
+    bool add()
+    {
+        if (added_ == text_.size())
+            return false;
+        qsizetype end = std::min(added_ + XmlDocument::reading_piece, text_.size());
+        while (end < text_.size() && !may_end_before(end))
+            ++end;
+        reader_.addData(text_.sliced(added_, end - added_));
+        added_ = end;
+        return true;
+    }
+
+    bool added_all() const { return added_ == text_.size(); }
+
+private:
+    bool may_end_before(qsizetype end) const
+    {
+        const auto last = text_[end - 1];
+        if constexpr (std::is_same_v<Text, QString>)
+            return last != u']' && !last.isHighSurrogate();
+        else
+            return last != ']';
+    }
+
+    QXmlStreamReader& reader_;
+    const Text& text_;
+    qsizetype added_ = 0;
+};
+
+/// Whether a document's bytes are in an encoding whose "]" is a byte of its own: not in UTF-16 or UTF-32, which put a
+/// zero byte among the first four.
+bool bytes_are_ascii_based(const QByteArray& bytes)
+{
+    return !bytes.first(std::min<qsizetype>(bytes.size(), 4)).contains('\0');
+}
+
+/// The tree of a document held as text or as bytes. A large one is read in pieces; should the reader refuse it, or end
+/// before its last piece, it is read again whole, so that the verdict and its reason are those of the whole text.
+template <typename Text>
+std::shared_ptr<const XmlTree> read_tree(const Text& text, bool may_read_in_pieces, QString* why)
+{
+    if (may_read_in_pieces && text.size() > XmlDocument::reading_piece) {
+        QXmlStreamReader reader;
+        InPieces pieces{reader, text};
+        auto tree = TreeBuilder{reader}.build(pieces, nullptr);
+        if (tree && pieces.added_all())
+            return tree;
+    }
+    QXmlStreamReader reader{text};
+    AllAtOnce whole;
+    return TreeBuilder{reader}.build(whole, why);
+}
 
 QStringView without_prefix(QStringView name)
 {
@@ -145,7 +241,7 @@ void write_node(QString& out, const XmlTree& tree, size_t index)
     if (node.is_text)
         return append_text(out, node.content);
     out.append(u'<').append(node.content);
-    for (const XmlAttribute& attribute : tree.attributes_of(node))
+    for (const XmlAttribute& attribute : XmlTree::attributes_of(node))
         append_attribute(out, attribute.name, attribute.value);
     if (node.end == index + 1) {
         out.append(u"/>");
@@ -184,7 +280,7 @@ QString XmlElement::local_name() const
 
 std::span<const XmlAttribute> XmlElement::attributes() const
 {
-    return tree_->attributes_of(tree_->nodes[index_]);
+    return XmlTree::attributes_of(tree_->nodes[index_]);
 }
 
 bool XmlElement::has_attribute(const QString& name) const
@@ -242,15 +338,13 @@ std::vector<XmlElement> XmlElement::all_local(const QString& local_name) const
 
 std::optional<XmlDocument> XmlDocument::parse(const QString& text, QString* why)
 {
-    QXmlStreamReader reader{text};
-    auto tree = TreeBuilder{reader}.build(why);
+    auto tree = read_tree(text, true, why);
     return tree ? std::optional{XmlDocument{std::move(tree)}} : std::nullopt;
 }
 
 std::optional<XmlDocument> XmlDocument::from_bytes(const QByteArray& bytes, QString* why)
 {
-    QXmlStreamReader reader{bytes};
-    auto tree = TreeBuilder{reader}.build(why);
+    auto tree = read_tree(bytes, bytes_are_ascii_based(bytes), why);
     return tree ? std::optional{XmlDocument{std::move(tree)}} : std::nullopt;
 }
 

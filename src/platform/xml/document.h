@@ -65,6 +65,8 @@ class XmlDocument : public XmlElement {
 public:
     /// A document that nests its elements deeper than this is refused, as is one with a DTD.
     static constexpr size_t nesting_limit = 256;
+    /// A text longer than this, in characters or bytes, is handed to the reader in pieces of about this size.
+    static constexpr qsizetype reading_piece = qsizetype{64} * 1024;
 
     /// The encoding that `text` declares is ignored. Nothing when it is refused, with the reason in `why`.
     static std::optional<XmlDocument> parse(const QString& text, QString* why = nullptr);

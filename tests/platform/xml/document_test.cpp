@@ -75,5 +75,75 @@ TEST(XmlDocument, IsWrittenOutWithABareDeclarationAndEscapedText)
     EXPECT_EQ(XmlDocument::parse("<a/>").value().to_text(), "<a/>");
 }
 
+/// A document of a long text, with `fragment` set so that the end of its third reading piece falls `before`
+/// characters ahead of the fragment's end. By then the reader has used up what it was given ahead within the text, so
+/// that it runs out of data there: the fragment is split where the reader stops, at each position in turn.
+qsizetype filler_of(const QString& fragment, qsizetype before)
+{
+    return 3 * XmlDocument::reading_piece - 3 - fragment.size() + before;
+}
+
+QString across_a_piece(const QString& fragment, qsizetype before, const QString& tail = "</r>")
+{
+    return "<r>" + QString{filler_of(fragment, before), u'x'} + fragment + tail;
+}
+
+TEST(XmlDocument, ALargeTextReadInPiecesGivesWhatItGivesReadWhole)
+{
+    struct Case {
+        QString fragment;
+        /// The text of the root after the filler; null when the document is refused.
+        QString text;
+        QString tail = "</r>";
+    };
+    const QString spaces{300'000, u' '};
+    const Case cases[]{
+        {"a]]>b", {}},
+        {"<![CDATA[a]]b]]>", "a]]b"},
+        {"<b c='1]]>2'/>", ""},
+        {"&amp;&#x10D;&lt;", "&č<"},
+        {"a\r\nb\rc", "a\nb\nc"},
+        {"\U0001F600\U0001F600", "\U0001F600\U0001F600"},
+        {"<!-- c --><?p i?>", ""},
+        {"<b>&nbsp;</b>", {}},
+        {"y", "y", "</r><!-- after -->\n"},
+        {"y", {}, "</r>junk"},
+        {"y", {}, "</r><r/>"},
+        {"y", {}, "</r>" + spaces + "x"},
+        {"y", "y", "</r>" + spaces},
+    };
+    for (const Case& given : cases) {
+        for (qsizetype before = 0; before <= given.fragment.size() + 1; ++before) {
+            const QString text = across_a_piece(given.fragment, before, given.tail);
+            SCOPED_TRACE(given.fragment.toStdString() + given.tail.left(20).toStdString() + " split " +
+                         std::to_string(before) + " before its end");
+            for (const auto& document : {XmlDocument::parse(text), XmlDocument::from_bytes(text.toUtf8())}) {
+                ASSERT_EQ(document.has_value(), !given.text.isNull());
+                if (document) {
+                    const QString read = document->root().text();
+                    const qsizetype filler = filler_of(given.fragment, before);
+                    EXPECT_EQ(read.first(filler).count(u'x'), filler);
+                    EXPECT_EQ(read.sliced(filler), given.text);
+                }
+            }
+        }
+    }
+}
+
+TEST(XmlDocument, ALargeDocumentInPiecesKeepsItsEncodingAndItsReason)
+{
+    const QString declared = R"(<?xml version="1.0" encoding="Windows-1250"?>)";
+    const QString text = declared + across_a_piece("TĚŠANY", 3);
+    EXPECT_TRUE(XmlDocument::parse(text).value().root().text().endsWith("xTĚŠANY"));
+    EXPECT_TRUE(XmlDocument::from_bytes(to_cp1250(text)).value().root().text().endsWith("xTĚŠANY"));
+    const QString wide = across_a_piece("Řidič", 2);
+    QByteArray utf16{reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2};
+    EXPECT_TRUE(XmlDocument::from_bytes("\xFF\xFE" + utf16).value().root().text().endsWith("xŘidič"));
+
+    QString why;
+    EXPECT_FALSE(XmlDocument::parse(across_a_piece("<b>", 1, "</r>"), &why));
+    EXPECT_EQ(why, "Line 1: Opening and ending tag mismatch.");
+}
+
 } // namespace
 } // namespace zur

@@ -39,12 +39,16 @@ struct XmlTree {
     }
 
     /// Room for an element's `count` attributes, side by side in one block. The blocks never move, so that a large
-    /// document is not copied again and again as it grows.
+    /// document is not copied again and again as it grows; they grow from a small one, so that a small document does
+    /// not take a large one.
     std::vector<XmlAttribute>& attribute_block(size_t count)
     {
-        constexpr size_t block_size = 4096;
-        if (attribute_blocks.empty() || attribute_blocks.back().capacity() - attribute_blocks.back().size() < count)
-            attribute_blocks.emplace_back().reserve(std::max(block_size, count));
+        constexpr size_t first_block = 16;
+        constexpr size_t largest_block = 4096;
+        if (attribute_blocks.empty())
+            attribute_blocks.emplace_back().reserve(std::max(first_block, count));
+        else if (const auto& last = attribute_blocks.back(); last.capacity() - last.size() < count)
+            attribute_blocks.emplace_back().reserve(std::max(std::min(2 * last.capacity(), largest_block), count));
         return attribute_blocks.back();
     }
 
@@ -119,11 +123,13 @@ private:
         if (open_.size() == XmlDocument::nesting_limit)
             return reader_.raiseError("The elements are nested too deeply.");
         const QXmlStreamAttributes attributes = reader_.attributes();
-        auto& block = tree_->attribute_block(static_cast<size_t>(attributes.size()));
         open_.push_back(tree_->nodes.size());
-        tree_->nodes.push_back({.content = shared_name(reader_.qualifiedName()),
-                                .first_attribute = block.data() + block.size(),
-                                .attribute_count = static_cast<quint32>(attributes.size())});
+        auto& element = tree_->nodes.emplace_back(XmlTree::Node{.content = shared_name(reader_.qualifiedName())});
+        if (attributes.isEmpty())
+            return;
+        auto& block = tree_->attribute_block(static_cast<size_t>(attributes.size()));
+        element.first_attribute = block.data() + block.size();
+        element.attribute_count = static_cast<quint32>(attributes.size());
         for (const QXmlStreamAttribute& attribute : attributes)
             block.push_back({shared_name(attribute.qualifiedName()), tree_->keep(attribute.value())});
     }
@@ -147,8 +153,8 @@ struct AllAtOnce {
 };
 
 /// Hands a text to the reader a piece at a time, so that the reader never decodes the whole of a large text at once,
-/// and keeps a piece unread ahead of it. A piece never ends in "]": the reader lets a "]]>" pass in content when the
-/// end of its data falls between the brackets and the ">".
+/// and keeps about a piece unread ahead of it. A piece never ends in "]": the reader lets a "]]>" pass in content when
+/// the end of its data falls between the brackets and the ">".
 template <typename Text>
 class InPieces {
 public:
@@ -156,8 +162,7 @@ public:
 
     void keep_ahead()
     {
-        // The offset counts characters, the pieces of bytes count bytes: a piece may be added late, never too early.
-        while (added_ - reader_.characterOffset() < XmlDocument::reading_piece && add()) {
+        while (characters_added_ - reader_.characterOffset() < XmlDocument::reading_piece && add()) {
         }
     }
 
@@ -169,7 +174,9 @@ public:
         qsizetype end = std::min(added_ + XmlDocument::reading_piece, text_.size());
         while (end < text_.size() && !may_end_before(end))
             ++end;
-        reader_.addData(text_.sliced(added_, end - added_));
+        const Text piece = text_.sliced(added_, end - added_);
+        characters_added_ += characters_in(piece);
+        reader_.addData(piece);
         added_ = end;
         return true;
     }
@@ -186,16 +193,41 @@ private:
             return last != ']';
     }
 
+    /// How many characters the reader makes of a piece, which its offset counts. Bytes are taken as UTF-8 until the
+    /// document names another encoding; the count of a piece in another is then at most a little low, and a piece is
+    /// added a little early.
+    qsizetype characters_in(const Text& piece) const
+    {
+        if constexpr (std::is_same_v<Text, QString>) {
+            return piece.size();
+        } else {
+            const QStringView encoding = reader_.documentEncoding();
+            if (!encoding.isEmpty() && encoding.compare(u"UTF-8", Qt::CaseInsensitive) != 0)
+                return piece.size();
+            // A byte that begins a character counts one, one that begins a character beyond 16 bits two.
+            qsizetype characters = 0;
+            for (const char byte : piece)
+                characters += int{(byte & 0xC0) != 0x80} + int{(byte & 0xF8) == 0xF0};
+            return characters;
+        }
+    }
+
     QXmlStreamReader& reader_;
     const Text& text_;
     qsizetype added_ = 0;
+    qsizetype characters_added_ = 0;
 };
 
-/// Whether a document's bytes are in an encoding whose "]" is a byte of its own: not in UTF-16 or UTF-32, which put a
-/// zero byte among the first four.
-bool bytes_are_ascii_based(const QByteArray& bytes)
+/// Whether a document's bytes may be read in pieces: in an encoding whose "]" is a byte of its own, not UTF-16 or
+/// UTF-32, which put a zero byte among the first four, and with its declaration, if any, within the first piece. The
+/// reader decodes again what it holds when the declaration names the encoding, and that is all of it only when the
+/// declaration is read from the first piece.
+bool may_read_bytes_in_pieces(const QByteArray& bytes)
 {
-    return !bytes.first(std::min<qsizetype>(bytes.size(), 4)).contains('\0');
+    if (bytes.first(std::min<qsizetype>(bytes.size(), 4)).contains('\0'))
+        return false;
+    const QByteArrayView text = QByteArrayView{bytes}.sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0);
+    return !text.startsWith("<?xml") || text.first(std::min(text.size(), XmlDocument::reading_piece)).contains("?>");
 }
 
 /// The tree of a document held as text or as bytes. A large one is read in pieces; should the reader refuse it, or end
@@ -344,7 +376,7 @@ std::optional<XmlDocument> XmlDocument::parse(const QString& text, QString* why)
 
 std::optional<XmlDocument> XmlDocument::from_bytes(const QByteArray& bytes, QString* why)
 {
-    auto tree = read_tree(bytes, bytes_are_ascii_based(bytes), why);
+    auto tree = read_tree(bytes, may_read_bytes_in_pieces(bytes), why);
     return tree ? std::optional{XmlDocument{std::move(tree)}} : std::nullopt;
 }
 

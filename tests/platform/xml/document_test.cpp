@@ -78,14 +78,20 @@ TEST(XmlDocument, IsWrittenOutWithABareDeclarationAndEscapedText)
 /// A document of a long text, with `fragment` set so that the end of its third reading piece falls `before`
 /// characters ahead of the fragment's end. By then the reader has used up what it was given ahead within the text, so
 /// that it runs out of data there: the fragment is split where the reader stops, at each position in turn.
-qsizetype filler_of(const QString& fragment, qsizetype before)
+qsizetype filler_of(const QString& fragment, qsizetype before, const QString& head = {})
 {
-    return 3 * XmlDocument::reading_piece - 3 - fragment.size() + before;
+    return 3 * XmlDocument::reading_piece - head.size() - 3 - fragment.size() + before;
 }
 
-QString across_a_piece(const QString& fragment, qsizetype before, const QString& tail = "</r>")
+QString across_a_piece(const QString& fragment, qsizetype before, const QString& tail = "</r>",
+                       const QString& head = {})
 {
-    return "<r>" + QString{filler_of(fragment, before), u'x'} + fragment + tail;
+    return head + "<r>" + QString{filler_of(fragment, before, head), u'x'} + fragment + tail;
+}
+
+QByteArray utf16_with_byte_order_mark(const QString& text)
+{
+    return "\xFF\xFE" + QByteArray{reinterpret_cast<const char*>(text.utf16()), text.size() * 2};
 }
 
 TEST(XmlDocument, ALargeTextReadInPiecesGivesWhatItGivesReadWhole)
@@ -95,12 +101,14 @@ TEST(XmlDocument, ALargeTextReadInPiecesGivesWhatItGivesReadWhole)
         /// The text of the root after the filler; null when the document is refused.
         QString text;
         QString tail = "</r>";
+        /// The attribute c of the root's last element, when it is checked.
+        QString attribute;
     };
     const QString spaces{300'000, u' '};
     const Case cases[]{
         {"a]]>b", {}},
         {"<![CDATA[a]]b]]>", "a]]b"},
-        {"<b c='1]]>2'/>", ""},
+        {"<b c='1]]>2'/>", "", "</r>", "1]]>2"},
         {"&amp;&#x10D;&lt;", "&č<"},
         {"a\r\nb\rc", "a\nb\nc"},
         {"\U0001F600\U0001F600", "\U0001F600\U0001F600"},
@@ -117,13 +125,17 @@ TEST(XmlDocument, ALargeTextReadInPiecesGivesWhatItGivesReadWhole)
             const QString text = across_a_piece(given.fragment, before, given.tail);
             SCOPED_TRACE(given.fragment.toStdString() + given.tail.left(20).toStdString() + " split " +
                          std::to_string(before) + " before its end");
-            for (const auto& document : {XmlDocument::parse(text), XmlDocument::from_bytes(text.toUtf8())}) {
+            for (const auto& document : {XmlDocument::parse(text), XmlDocument::from_bytes(text.toUtf8()),
+                                         XmlDocument::from_bytes(utf16_with_byte_order_mark(text))}) {
                 ASSERT_EQ(document.has_value(), !given.text.isNull());
-                if (document) {
-                    const QString read = document->root().text();
-                    const qsizetype filler = filler_of(given.fragment, before);
-                    EXPECT_EQ(read.first(filler).count(u'x'), filler);
-                    EXPECT_EQ(read.sliced(filler), given.text);
+                if (!document)
+                    continue;
+                const QString read = document->root().text();
+                const qsizetype filler = filler_of(given.fragment, before);
+                EXPECT_EQ(read.first(filler).count(u'x'), filler);
+                EXPECT_EQ(read.sliced(filler), given.text);
+                if (!given.attribute.isNull()) {
+                    EXPECT_EQ(document->root().children().back().attribute("c"), given.attribute);
                 }
             }
         }
@@ -133,16 +145,22 @@ TEST(XmlDocument, ALargeTextReadInPiecesGivesWhatItGivesReadWhole)
 TEST(XmlDocument, ALargeDocumentInPiecesKeepsItsEncodingAndItsReason)
 {
     const QString declared = R"(<?xml version="1.0" encoding="Windows-1250"?>)";
-    const QString text = declared + across_a_piece("TĚŠANY", 3);
+    const QString text = across_a_piece("TĚŠANY", 3, "</r>", declared);
     EXPECT_TRUE(XmlDocument::parse(text).value().root().text().endsWith("xTĚŠANY"));
     EXPECT_TRUE(XmlDocument::from_bytes(to_cp1250(text)).value().root().text().endsWith("xTĚŠANY"));
-    const QString wide = across_a_piece("Řidič", 2);
-    QByteArray utf16{reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2};
-    EXPECT_TRUE(XmlDocument::from_bytes("\xFF\xFE" + utf16).value().root().text().endsWith("xŘidič"));
+    EXPECT_TRUE(XmlDocument::from_bytes(utf16_with_byte_order_mark(across_a_piece("Řidič", 2)))
+                    .value()
+                    .root()
+                    .text()
+                    .endsWith("xŘidič"));
+    // A UTF-8 byte order mark before a declaration of Windows-1250 is refused, however long the declaration.
+    const QByteArray long_declaration = "\xEF\xBB\xBF<?xml version=\"1.0\"" + QByteArray(200'000, ' ') +
+                                        "encoding=\"Windows-1250\"?><r>" + QByteArray(200'000, 'x') + "</r>";
+    EXPECT_FALSE(XmlDocument::from_bytes(long_declaration));
 
     QString why;
-    EXPECT_FALSE(XmlDocument::parse(across_a_piece("<b>", 1, "</r>"), &why));
-    EXPECT_EQ(why, "Line 1: Opening and ending tag mismatch.");
+    EXPECT_FALSE(XmlDocument::from_bytes("<r>\n" + QByteArray(3 * XmlDocument::reading_piece, 'x') + "\xFF</r>", &why));
+    EXPECT_EQ(why, "Line 1: Encountered incorrectly encoded content.");
 }
 
 } // namespace

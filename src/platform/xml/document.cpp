@@ -194,8 +194,8 @@ private:
     }
 
     /// How many characters the reader makes of a piece, which its offset counts. Bytes are taken as UTF-8 until the
-    /// document names another encoding; the count of a piece in another is then at most a little low, and a piece is
-    /// added a little early.
+    /// document names another encoding, so the first piece of a document in another may be counted a little off, and
+    /// the next piece added a little early or late; what the reader makes of the text does not depend on that.
     qsizetype characters_in(const Text& piece) const
     {
         if constexpr (std::is_same_v<Text, QString>) {

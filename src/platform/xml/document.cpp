@@ -45,10 +45,13 @@ struct XmlTree {
     {
         constexpr size_t first_block = 16;
         constexpr size_t largest_block = 4096;
-        if (attribute_blocks.empty())
-            attribute_blocks.emplace_back().reserve(std::max(first_block, count));
-        else if (const auto& last = attribute_blocks.back(); last.capacity() - last.size() < count)
-            attribute_blocks.emplace_back().reserve(std::max(std::min(2 * last.capacity(), largest_block), count));
+        if (attribute_blocks.empty() || attribute_blocks.back().capacity() - attribute_blocks.back().size() < count) {
+            // Sized before the list grows: growing moves the vectors of the list, though not the attributes they hold.
+            const size_t room = attribute_blocks.empty()
+                                    ? std::max(first_block, count)
+                                    : std::max(std::min(2 * attribute_blocks.back().capacity(), largest_block), count);
+            attribute_blocks.emplace_back().reserve(room);
+        }
         return attribute_blocks.back();
     }
 

@@ -3,6 +3,8 @@
 #include "platform/core/error.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -13,6 +15,31 @@
 #include <functional>
 
 namespace zur {
+
+/// Waits, for about a second at the most, until every other thread of this process sleeps in the kernel. A forked child
+/// has only the thread that forked it, and a lock that another thread held at the fork stays held there for good. The C
+/// library's allocator takes its locks across a fork, but that of the address sanitizer takes none: a child forked
+/// while a thread was allocating, as the threads of a service that has just started do, waits for ever at its first
+/// allocation. A thread that sleeps holds none of the allocator's locks.
+inline void wait_until_other_threads_sleep()
+{
+    const QString self = QString::number(::gettid());
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        bool running = false;
+        for (const QString& thread : QDir{"/proc/self/task"}.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat{"/proc/self/task/" + thread + "/stat"};
+            if (thread == self || !stat.open(QIODevice::ReadOnly))
+                continue; // a thread that has ended meanwhile has no file
+            // The state follows the name, which is in brackets and may hold anything.
+            const QByteArray line = stat.readAll();
+            const qsizetype name_end = line.lastIndexOf(')');
+            running = running || (name_end >= 0 && line.size() > name_end + 2 && line[name_end + 2] != 'S');
+        }
+        if (!running)
+            return;
+        ::usleep(1000);
+    }
+}
 
 /// A forked process that works on the same files as the test, and talks with it in lines through two pipes, so that
 /// neither side ever has to guess how long the other takes.
@@ -60,6 +87,7 @@ public:
         if (::pipe(to_child) != 0 || ::pipe(from_child) != 0)
             throw Error{errors::unexpected, "pipe"};
         std::fflush(nullptr);
+        wait_until_other_threads_sleep();
         child_ = ::fork();
         if (child_ == 0) {
             ::close(to_child[1]);

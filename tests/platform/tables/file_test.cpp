@@ -185,6 +185,50 @@ TEST_F(TableFile, AHeaderThatCountsOtherRecordsThanTheFileHoldsIsDamageAndNothin
     }
 }
 
+TEST_F(TableFile, TheRecordsBeginBehindTheDescriptorsAndTheRoomThatTheVersionKeepsAfterThem)
+{
+    const Table written = create_table_file(path, Layout{text("Name", 10)});
+    for (const char* name : {"první", "druhý"})
+        written.append({{"Name", name}});
+    const QByteArray whole = bytes_of_file(path);
+    const int descriptors_end = 32 + 32;
+    const int backlink = 263;
+    // The header's length told in bytes 8 and 9, and `room` bytes between the descriptors' end and the records.
+    const auto laid_out = [&](char version, int told, int room) {
+        QByteArray bytes =
+            whole.left(descriptors_end + 1) + QByteArray(room, '\0') + whole.mid(descriptors_end + 1 + backlink);
+        bytes[0] = version;
+        bytes[8] = static_cast<char>(told & 0xFF);
+        bytes[9] = static_cast<char>(told >> 8);
+        return bytes;
+    };
+    const int sound = descriptors_end + 1 + backlink;
+    const std::vector<std::tuple<const char*, QByteArray, bool>> cases = {
+        {"as made", laid_out('\x30', sound, backlink), true},
+        {"longer, as another program may leave it", laid_out('\x30', sound + 5, backlink + 5), true},
+        {"the oldest version, which keeps no room", laid_out('\x03', descriptors_end + 1, 0), true},
+        {"without the room, the records right behind the descriptors", laid_out('\x30', descriptors_end + 1, 0), false},
+        {"told without the room, which the file still has", laid_out('\x30', descriptors_end + 1, backlink), false},
+        {"the version that assigns ids, without the room", laid_out('\x31', descriptors_end + 1, 0), false},
+        {"the version with texts of varying length, without the room", laid_out('\x32', descriptors_end + 1, 0), false},
+    };
+    for (const auto& [what, bytes, sound_header] : cases) {
+        SCOPED_TRACE(what);
+        write_bytes(path, bytes);
+        if (sound_header) {
+            QStringList names;
+            for (const TableRow& row : open_table(path).rows())
+                names << row["Name"].trimmed();
+            EXPECT_EQ(names, (QStringList{"první", "druhý"}));
+            continue;
+        }
+        const std::optional<Error> error = guarded([&] { open_table(path).append({{"Name", "třetí"}}); });
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->message, "Soubor " + path + " je poškozen: má chybnou hlavičku");
+        EXPECT_EQ(bytes_of_file(path), bytes) << "nothing written";
+    }
+}
+
 TEST_F(TableFile, ARecordWhoseDeletionMarkIsNeitherIsDamagedAloneAndIsNotWritten)
 {
     const Layout layout{text("Name", 10)};

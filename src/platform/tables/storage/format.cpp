@@ -17,9 +17,10 @@ constexpr int backlink_size = 263;
 constexpr int most_fields = 255;
 constexpr int widest_field = 254;
 
+constexpr quint8 oldest_version = 0x03;
 constexpr quint8 plain_version = 0x30;
 constexpr quint8 auto_id_version = 0x31;
-constexpr quint8 known_versions[] = {0x03, plain_version, auto_id_version, 0x32};
+constexpr quint8 known_versions[] = {oldest_version, plain_version, auto_id_version, 0x32};
 constexpr quint8 has_memo_file = 0x02;
 constexpr quint8 windows_1250 = 0xC8;
 constexpr quint8 auto_id_flags = 0x0C;
@@ -118,7 +119,12 @@ Format Format::read(const Medium& medium, const std::vector<Tag>& tags)
         }
         format.record_size += descriptor.width;
     }
-    if (fields.empty() || format.record_size != header.record_size || at >= format.records_start)
+    // The records begin behind the descriptors' end and, but in the oldest version, the backlink: a header that
+    // leaves no room for them would have every record read and written over the bytes of another. A longer one is
+    // as other programs may leave it.
+    const int backlink = header.version == oldest_version ? 0 : backlink_size;
+    if (fields.empty() || format.record_size != header.record_size || at >= format.records_start ||
+        read_block<char>(head, at) != end_of_descriptors || at + 1 + backlink > format.records_start)
         throw damaged(medium.path(), "má chybnou hlavičku");
     format.layout = Layout::stored(std::move(fields), tags);
     return format;

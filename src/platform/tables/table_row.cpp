@@ -25,6 +25,13 @@ Value TableRow::at(int position) const
     return change != buffered_.end() ? change->second : store_->value(bytes_, position);
 }
 
+Value TableRow::salvage(const QString& field) const
+{
+    const int position = store_->layout().position(field);
+    const auto change = buffered_.find(position);
+    return change != buffered_.end() ? change->second : store_->value_despite_mark(bytes_, position);
+}
+
 QString TableRow::padded(const QString& field) const
 {
     return (*this)[field].text().leftJustified(store_->layout().field(field).width);

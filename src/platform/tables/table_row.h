@@ -24,6 +24,10 @@ public:
     const Value operator[](const QString& field) const;
     /// The field at a position of the layout, from 0.
     Value at(int position) const;
+    /// The field as `operator[]` reads it, also in a record whose deletion mark is neither a blank nor a star, for
+    /// which `operator[]` raises: for telling what such a record is about, never for taking it for a live one. Other
+    /// damage raises as there.
+    Value salvage(const QString& field) const;
     /// A character field's text with the blanks that pad it to its width.
     QString padded(const QString& field) const;
     bool has_field(const QString& field) const;

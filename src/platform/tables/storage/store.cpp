@@ -149,6 +149,11 @@ int Store::records_held(qint64 size) const
 Value Store::value(const QByteArray& record, int position) const
 {
     require_mark(record.constData());
+    return value_despite_mark(record, position);
+}
+
+Value Store::value_despite_mark(const QByteArray& record, int position) const
+{
     const Field& field = layout().fields().at(position);
     const char* const bytes = record.constData() + format_.places[position].offset;
     if (field.type == FieldType::memo)

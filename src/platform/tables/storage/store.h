@@ -36,6 +36,8 @@ public:
     QString path() const { return medium_->path(); }
     const QByteArray& blank_record() const { return blank_; }
     Value value(const QByteArray& record, int position) const;
+    /// `value`, also of a record whose deletion mark is neither a blank nor a star.
+    Value value_despite_mark(const QByteArray& record, int position) const;
 
     int count();
     QByteArray read(int recno);

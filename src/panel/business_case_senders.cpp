@@ -140,7 +140,7 @@ QString opposite(const QString& code)
 /// Whether an open row of the same case stands before the context's row in the queue. Rows after it are no reason:
 /// the runner keeps them waiting behind this one, and two rows must never wait for each other. A row whose code or
 /// case cannot be read is none, and keeps the others from being counted no more than it holds this one back; one
-/// whose state alone cannot be read is open.
+/// whose state alone cannot be read, or whose deletion mark is damaged, is open.
 bool earlier_row_open(const Table& queue, const CaseFlow& flow, const PanelBase& panel)
 {
     const QString document = panel.CZAK.trimmed();
@@ -148,15 +148,15 @@ bool earlier_row_open(const Table& queue, const CaseFlow& flow, const PanelBase&
     return queue.count_if(unless_unreadable([&](const TableRow& row) {
         if (row.number() >= panel.Radek || state_for_order(row).isOK)
             return false;
-        const QString code = row["Sluzba"].trimmed();
+        const QString code = row.salvage("Sluzba").trimmed();
         switch (flow.guard) {
         case Guard::same_document:
-            return (code == flow.code || code == other) && row["CZAK"].trimmed() == document;
+            return (code == flow.code || code == other) && row.salvage("CZAK").trimmed() == document;
         case Guard::same_car_and_customer:
-            return (code == flow.code || code == other) && row["V_ID"].integer() == panel.V_ID &&
-                   row["Z_ID"].integer() == panel.Z_ID;
+            return (code == flow.code || code == other) && row.salvage("V_ID").integer() == panel.V_ID &&
+                   row.salvage("Z_ID").integer() == panel.Z_ID;
         case Guard::opposite_same_document:
-            return code == other && row["CZAK"].trimmed() == document;
+            return code == other && row.salvage("CZAK").trimmed() == document;
         }
         return false;
     })) > 0;

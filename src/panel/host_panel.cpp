@@ -117,9 +117,10 @@ bool zur_info::_zpracuj_auto()
         return true;
     }
     UnreadableRows unreadable;
+    UnreadableRows partial;
     std::optional<OpenTable> snapshot;
     const std::optional<Error> untaken =
-        guarded([&] { snapshot.emplace(take_snapshot(unfinished_with_keys, false, &unreadable)); });
+        guarded([&] { snapshot.emplace(take_snapshot(unfinished_with_keys, false, &unreadable, &partial)); });
     close_zur();
     // What could not be read or recorded is told once, after the run.
     QStringList untold;
@@ -130,16 +131,24 @@ bool zur_info::_zpracuj_auto()
     if (snapshot) {
         const ScopedValue running{running_, true};
         for (int recno = 1; recno <= snapshot->count(); ++recno) {
+            int queue_row = 0;
+            bool attempted = false;
             guarded([&] {
                 snapshot->go(recno);
                 const TableRow row = snapshot->row();
+                queue_row = static_cast<int>(row["Radek"].integer());
                 Automat = true;
                 take_queue_row(row);
                 Poradi = static_cast<int>(row["Poradi"].integer());
                 const ServiceCode* code = find_code(codes, Sluzba);
-                if (code && (!code->kind || kontrola_idbc(*code->kind)))
+                attempted = code && (!code->kind || kontrola_idbc(*code->kind));
+                if (attempted)
                     send_row(*code, &untold);
             });
+            // A row that could not be read whole is told by its send; one that is held back or has no code, here.
+            if (const auto damage = std::ranges::find(partial, queue_row, &UnreadableRows::value_type::first);
+                !attempted && damage != partial.end())
+                untold << of_queue_row(damage->first, damage->second).message;
             // One row's data folder or ZUR ids must not reach the next.
             _after_reset_param_all();
             // The queue no longer records what is sent: the rest waits for a later run.

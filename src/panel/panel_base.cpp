@@ -271,8 +271,8 @@ bool PanelBase::write_record()
         const QString document = CZAK.trimmed();
         if (Sluzba == "IB3" || Sluzba == "DB3") {
             neodeslat_IBC = neodeslat_IBC || zur_->count_if(unless_unreadable([&](const TableRow& row) {
-                const QString code = row["Sluzba"].trimmed();
-                if (row["CZAK"].trimmed() != document || (code != "IB3" && code != "DB3"))
+                const QString code = row.salvage("Sluzba").trimmed();
+                if (row.salvage("CZAK").trimmed() != document || (code != "IB3" && code != "DB3"))
                     return false;
                 const RowState state = state_for_order(row);
                 return !state.isOK && state.Poradi < 20;
@@ -300,7 +300,8 @@ bool PanelBase::write_record()
     return written;
 }
 
-OpenTable PanelBase::take_snapshot(const RowTest& wanted, bool labelled, UnreadableRows* unreadable)
+OpenTable PanelBase::take_snapshot(const RowTest& wanted, bool labelled, UnreadableRows* unreadable,
+                                   UnreadableRows* partial)
 {
     require_queue();
     Workspace& workspace = workstation.workspace();
@@ -311,13 +312,13 @@ OpenTable PanelBase::take_snapshot(const RowTest& wanted, bool labelled, Unreada
             if (!wanted(row))
                 return;
             Record copy;
-            if (guarded([&] { copy = row.record(); })) {
-                copy = {};
-                for (const Field& field : zur_->layout().fields())
-                    guarded([&] { copy.set(field.name, row[field.name]); });
+            if (std::optional<Error> error = guarded([&] { copy = row.record(); })) {
+                copy = readable_values(row, zur_->layout());
+                if (partial)
+                    partial->emplace_back(row.number(), std::move(*error));
             }
             copy.set("Radek", row.number());
-            const ServiceCode* code = labelled ? find_code(codes, row["Sluzba"].text()) : nullptr;
+            const ServiceCode* code = labelled ? find_code(codes, row.salvage("Sluzba").text()) : nullptr;
             copy.set("cSluzba", code ? code->label : QString{});
             snapshot.append(copy);
         },

@@ -188,8 +188,10 @@ public:
 
     /// With the queue open: the rows that pass `wanted`, in record order, as the work table `c_ZUR`, each with its
     /// record number and, when `labelled`, its display label. A field that cannot be read stays blank there, for the
-    /// send reads the row again; a row that `wanted` cannot judge is left out and noted in `unreadable`.
-    OpenTable take_snapshot(const RowTest& wanted, bool labelled, UnreadableRows* unreadable = nullptr);
+    /// send reads the row again, and the row is noted in `partial`; a row that `wanted` cannot judge is left out and
+    /// noted in `unreadable`.
+    OpenTable take_snapshot(const RowTest& wanted, bool labelled, UnreadableRows* unreadable = nullptr,
+                            UnreadableRows* partial = nullptr);
     /// With the queue open: how many rows are not known to be finished, those that cannot be read included.
     int count_unfinished() const;
 

@@ -152,10 +152,20 @@ namespace {
 void read_case_keys(const TableRow& row)
 {
     for (const char* key : {"Sluzba", "Z_ID", "V_ID", "CZAK"})
-        static_cast<void>(row[key]);
+        static_cast<void>(row.salvage(key));
 }
 
 } // namespace
+
+Record readable_values(const TableRow& row, const Layout& layout)
+{
+    Record copy;
+    for (const Field& field : layout.fields()) {
+        const bool state = same_name(field.name, "isOK") || same_name(field.name, "Poradi");
+        guarded([&] { copy.set(field.name, state ? row[field.name] : row.salvage(field.name)); });
+    }
+    return copy;
+}
 
 bool unfinished(const TableRow& row)
 {
@@ -254,10 +264,11 @@ bool earlier_location_open(const Table& queue, int Radek, qint64 V_ID, const QSt
     const QString vin = V_ID == 0 ? vin_of(AddParam) : QString{};
     return queue
         .find_if(unless_unreadable([&](const TableRow& row) {
-            if (row.number() >= Radek || row["Sluzba"].trimmed() != u"UCL" || state_for_order(row).isOK)
+            if (row.number() >= Radek || row.salvage("Sluzba").trimmed() != u"UCL" || state_for_order(row).isOK)
                 return false;
-            return V_ID != 0 ? row["V_ID"].integer() == V_ID
-                             : row["V_ID"].integer() == 0 && !vin.isEmpty() && vin_of(row["AddParam"].text()) == vin;
+            const qint64 car = row.salvage("V_ID").integer();
+            return V_ID != 0 ? car == V_ID
+                             : car == 0 && !vin.isEmpty() && vin_of(row.salvage("AddParam").text()) == vin;
         }))
         .has_value();
 }

@@ -41,15 +41,22 @@ void require_keys_fit(const Table& queue, const Record& row);
 
 /// The finish flag and the attempt count of a queue row as the ordering checks judge them. A row whose state cannot be
 /// read counts as open, with fewer than 20 attempts: its code and case keys, when they can be read, still hold the
-/// later rows of its case back. Never raises.
+/// later rows of its case back. So does a record whose deletion mark is neither a blank nor a star: the checks read
+/// its code and keys with `TableRow::salvage`, but nothing of it says whether it is finished. Never raises.
 struct RowState {
     bool isOK = false;
     qint64 Poradi = 0;
 };
 RowState state_for_order(const TableRow& row);
 
+/// What a snapshot of the queue takes of `row`, of the queue's `layout`, when not all its values can be read: those
+/// that can. Of a record whose deletion mark is damaged, that is the values that its bytes hold, but for the finish
+/// flag and the attempt count, so that it counts as open with no attempt. Never raises.
+Record readable_values(const TableRow& row, const Layout& layout);
+
 /// Whether a queue row is open as far as can be known, to be sent again: its finish flag is false, or cannot be read
-/// while its code and case keys can. Raises for a row of which none of that can be read.
+/// (also for a damaged deletion mark) while its code and case keys can. Raises for a row of which none of that can be
+/// read.
 bool unfinished(const TableRow& row);
 
 /// `unfinished`, as the runner takes the rows it sends: raises also for an open row whose code or case keys cannot be
@@ -123,7 +130,8 @@ bool earlier_case_open(const Table& snapshot, int kind, const CaseKeys& keys, Gu
 /// Whether `queue`, the queue table itself, holds an open location update ("UCL") of the same car before the cancel in
 /// row `Radek`, so that the cancel must wait: sent first, it would reach ZUR before the move that it withdraws. The
 /// car is the same when the rows' non-zero `V_ID` is, or, for a vehicle id of 0, the VIN of their payloads. An update
-/// whose code or car cannot be read holds no cancel back; one whose state alone cannot be read is open.
+/// whose code or car cannot be read holds no cancel back; one whose state alone cannot be read, or whose deletion mark
+/// is damaged, is open.
 bool earlier_location_open(const Table& queue, int Radek, qint64 V_ID, const QString& AddParam);
 
 /// The run-time stamp CDBtime.log holds the time of the last run as YYYYMMDDhhmmss: a run may start when `now`,

@@ -191,13 +191,22 @@ TEST_F(BusinessCases, ARowThatCannotBeReadLetsNoRowOfACaseOvertakeAnEarlierOne)
     EXPECT_TRUE(orders.empty()) << "the deletion must not overtake the sale";
 }
 
-TEST_F(BusinessCases, AnEarlierRowOfTheCaseWhoseFinishFlagCannotBeReadHoldsTheNextBack)
+TEST_F(BusinessCases, AnEarlierRowOfTheCaseOfUnknownStateHoldsTheNextBack)
 {
-    queued("I23", "Z1");
-    damage_value(queue().path(), 1, "isOK");
-    panel->_after_delete_order("Z1");
-    EXPECT_THAT(user.box_texts(), ElementsAre("DBC nebude odesláno"));
-    EXPECT_TRUE(orders.empty()) << "the deletion must not overtake the sale";
+    const std::pair<const char*, std::function<void(int)>> damages[] = {
+        {"a finish flag that cannot be read", [this](int recno) { damage_value(queue().path(), recno, "isOK"); }},
+        {"a deletion mark X", [this](int recno) { damage_mark(queue().path(), recno, 'X'); }},
+    };
+    const QString path = queue().path();
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        create_table_file(path, queue_layout);
+        damage(queued("I23", "Z1"));
+        const qsizetype told = user.box_texts().size();
+        panel->_after_delete_order("Z1");
+        EXPECT_EQ(user.box_texts().mid(told), QStringList{"DBC nebude odesláno"});
+        EXPECT_TRUE(orders.empty()) << "the deletion must not overtake the sale";
+    }
 }
 
 TEST_F(BusinessCases, ACounterSaleWaitsOnlyBehindAnEarlierRowOfTheOppositeCode)

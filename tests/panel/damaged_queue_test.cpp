@@ -137,13 +137,20 @@ TEST_F(DamagedQueue, SendsOnlyWhatItCanRecordAndTellsWhatItCannot)
         ASSERT_EQ(holder->hear(), "held");
     };
     const auto record_size = [this] { return qFromLittleEndian<quint16>(read_file(queue_path()).constData() + 10); };
-    // A record with a deletion mark that is neither a blank nor a star.
-    const auto marked = [this](char mark) {
-        return [this, mark] {
-            const qint64 first = qFromLittleEndian<quint16>(read_file(queue_path()).constData() + 8);
-            patch(queue_path(), first, QByteArray(1, mark));
-        };
+    // Car 1's move, with its cancel queued behind it, made unreadable by `damage`, which the run names.
+    const auto followed_by_cancel = [&unreadable_row, this](const char* name, const std::function<void()>& damage,
+                                                            const char* why) {
+        return Case{name,
+                    [this, damage] {
+                        queued("CCL", {{"V_ID", 1}, {"AddParam", location_payload(location(1), clock.today())}});
+                        damage();
+                    },
+                    {vin(3), vin(2)},
+                    {{"Záznam 1: ", why}},
+                    {unreadable_row, {1, true, 0}, {0, false, 0}, {1, true, 0}}};
     };
+    // A record with a deletion mark that is neither a blank nor a star.
+    const auto marked = [this](char mark) { return [this, mark] { damage_mark(queue_path(), 1, mark); }; };
     std::vector<Case> cases = {
         {"another program's index", [this] { mark_foreign_index(); }, {}, {{foreign_index}, {foreign_index}}, {}},
         {"another program's index, marked while ZUR takes the hook's row",
@@ -177,6 +184,11 @@ TEST_F(DamagedQueue, SendsOnlyWhatItCanRecordAndTellsWhatItCannot)
             "the file cut in the middle of a record",
             [&] { write_file(queue_path(), read_file(queue_path()).chopped(1 + record_size() / 2)); },
             [this] { return miscounted(2, 1); }),
+        // Without the room that such a table keeps after its descriptors, the records would be read, and the hook's
+        // row written, 263 bytes too early, over the open rows.
+        refused(
+            "a header too short for the room after its descriptors", [this] { shorten_header(queue_path(), 263); },
+            [this] { return "Soubor " + queue_path() + " je poškozen: má chybnou hlavičku"; }),
         refused(
             "the memo file missing", [this] { remove_file(memo_path()); },
             [this] { return "Soubor " + queue_path() + " je poškozen: chybí soubor " + memo_path(); }),
@@ -211,15 +223,14 @@ TEST_F(DamagedQueue, SendsOnlyWhatItCanRecordAndTellsWhatItCannot)
          {vin(3), vin(2)},
          {{"Záznam 1: ", "má chybný záznam"}},
          {unreadable_row, {1, true, 0}, {1, true, 0}}},
-        // Only the finish flag of car 1's move cannot be read: its cancel waits behind it.
-        {"the finish flag of a move that a cancel follows",
-         [this] {
-             queued("CCL", {{"V_ID", 1}, {"AddParam", location_payload(location(1), clock.today())}});
-             damage_value(queue_path(), 1, "isOK");
-         },
-         {vin(3), vin(2)},
-         {{"Záznam 1: ", "má chybnou hodnotu v poli ISOK"}},
-         {unreadable_row, {1, true, 0}, {0, false, 0}, {1, true, 0}}},
+        // Only the finish flag of car 1's move cannot be read, or only its deletion mark is damaged: its cancel waits
+        // behind it.
+        followed_by_cancel(
+            "the finish flag of a move that a cancel follows", [this] { damage_value(queue_path(), 1, "isOK"); },
+            "má chybnou hodnotu v poli ISOK"),
+        followed_by_cancel(
+            "a deletion mark X on a move that a cancel follows", [this] { damage_mark(queue_path(), 1, 'X'); },
+            "má chybný záznam"),
     };
     cases.insert(cases.end(), more.begin(), more.end());
 
@@ -370,23 +381,43 @@ TEST_F(DamagedQueue, ANewCarRowWhoseCarCannotBeReadHoldsNoOtherNewCarRowBack)
     EXPECT_THAT(here.boxes().back().text.toStdString(), HasSubstr("Záznam 1: "));
 }
 
-TEST_F(DamagedQueue, AnOrderWhoseFinishFlagCannotBeReadHoldsItsDeleteBack)
+TEST_F(DamagedQueue, AnOrderWhoseInsertIsOfUnknownStateHoldsItsDeleteBack)
 {
-    queued("I23", {{"CZAK", "Z1"}});
-    queued("D23", {{"CZAK", "Z1"}});
-    damage_value(queue_path(), 1, "isOK");
-    clock.advance(1h);
-    TestUser here;
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+        /// What the run's box says below its first line.
+        std::string told;
+    };
+    const Case cases[] = {
+        {"a finish flag that cannot be read", [this] { damage_value(queue_path(), 1, "isOK"); }, "Záznam 1: "},
+        {"a deletion mark X", [this] { damage_mark(queue_path(), 1, 'X'); }, "Záznam 1: "},
+        {"both deletion marks X, the held delete's too",
+         [this] {
+             damage_mark(queue_path(), 1, 'X');
+             damage_mark(queue_path(), 2, 'X');
+         },
+         "Záznam 1: Soubor " + queue_path().toStdString() + " je poškozen: má chybný záznam\nZáznam 2: "},
+    };
+    for (const auto& [name, damage, told] : cases) {
+        SCOPED_TRACE(name);
+        create_table_file(queue_path(), queue_layout);
+        queued("I23", {{"CZAK", "Z1"}});
+        queued("D23", {{"CZAK", "Z1"}});
+        damage();
+        service.clear_received();
+        clock.advance(1h);
+        TestUser here;
 
-    tick_until_check();
+        tick_until_check();
 
-    EXPECT_THAT(service.received(), testing::IsEmpty()) << "neither the insert nor the delete went";
-    const TableRow deleted = queue().row(2);
-    EXPECT_FALSE(deleted["isOK"].logical());
-    EXPECT_EQ(deleted["Poradi"].integer(), 0) << "no attempt recorded";
-    ASSERT_EQ(here.boxes().size(), 2U) << testing::PrintToString(here.boxes());
-    EXPECT_EQ(here.boxes()[0], (Message{"Není vyřešen předešlý případ", Icon::stop, "ZUR", 1s}));
-    EXPECT_THAT(here.boxes()[1].text.toStdString(), StartsWith(unwritten + std::string{"Záznam 1: "}));
+        EXPECT_THAT(service.received(), testing::IsEmpty()) << "neither the insert nor the delete went";
+        EXPECT_EQ(queue().row(2).salvage("isOK"), Value{false});
+        EXPECT_EQ(queue().row(2).salvage("Poradi"), Value{0}) << "no attempt recorded";
+        ASSERT_EQ(here.boxes().size(), 2U) << testing::PrintToString(here.boxes());
+        EXPECT_EQ(here.boxes()[0], (Message{"Není vyřešen předešlý případ", Icon::stop, "ZUR", 1s}));
+        EXPECT_THAT(here.boxes()[1].text.toStdString(), StartsWith(unwritten + told));
+    }
 }
 
 TEST_F(DamagedQueue, AQueueThatItsUserCannotReadIsToldAtTheHookAndOnceAtEachRunThatItKeepsFromSending)

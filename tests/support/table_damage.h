@@ -31,6 +31,23 @@ inline qint64 descriptor_of(const QString& path, const QString& name)
     throw Error{errors::no_such_field, "no descriptor of " + name};
 }
 
+/// The deletion mark of a record, which should be a blank or a star.
+inline void damage_mark(const QString& path, int recno, char mark)
+{
+    const QByteArray content = read_file(path);
+    const qint64 records = qFromLittleEndian<quint16>(content.constData() + 8);
+    const qint64 size = qFromLittleEndian<quint16>(content.constData() + 10);
+    patch(path, records + (recno - 1) * size, QByteArray(1, mark));
+}
+
+/// The header's length lowered by `bytes`, as if the records began that much earlier.
+inline void shorten_header(const QString& path, int bytes)
+{
+    QByteArray length(2, '\0');
+    qToLittleEndian<quint16>(qFromLittleEndian<quint16>(read_file(path).constData() + 8) - bytes, length.data());
+    patch(path, 8, length);
+}
+
 /// The value of a field in a record with letters where the field's type allows none.
 inline void damage_value(const QString& path, int recno, const QString& field)
 {

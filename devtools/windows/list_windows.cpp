@@ -229,9 +229,9 @@ frm_test_getcarservicepacketset::frm_test_getcarservicepacketset(Workstation& wo
                         {column({}, trimmed("Value")).width(22), column({}, "Pocet").width(4)});
     grdCategories_.read_only().visible_rows(12);
     grdCategories_->horizontalHeader()->hide();
-    grdCategories_->setFixedWidth(grdCategories_->fontMetrics().horizontalAdvance('0') * 34);
+    grdCategories_->setFixedWidth(fontMetrics().horizontalAdvance('0') * 34);
     grdPackets_.read_only().visible_rows(12).visible_when([this] { return packets_shown_; });
-    grdPackets_->setMinimumWidth(grdPackets_->fontMetrics().horizontalAdvance('0') * 70);
+    grdPackets_->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 70);
 
     const auto before_reply = [this] { return !tables().is_open(restrictions); };
     allow_close();

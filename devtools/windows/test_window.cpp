@@ -105,9 +105,9 @@ LayoutItem VinTestWindow::vin_row(const LayoutItems& buttons)
 {
     const VinLine line;
     txtIVIN_ = &*line;
-    txtIVIN_->setMinimumWidth(txtIVIN_->fontMetrics().horizontalAdvance('W') * 18);
+    txtIVIN_->setMinimumWidth(fontMetrics().horizontalAdvance('W') * 18);
     const Button picker = button("cmdPick", "...", [this] { pick(); }).tip("Vybrat vůz z vývojářské tabulky vozidel");
-    picker->setFixedWidth(picker->fontMetrics().horizontalAdvance("...") * 4);
+    picker->setFixedWidth(fontMetrics().horizontalAdvance("...") * 4);
     LayoutItems items{line.caption("VIN").background([this] { return refused_ ? refused_vin : QColor{}; }), picker};
     if (!buttons.empty())
         after_pick_ = buttons.front().widget();

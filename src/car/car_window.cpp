@@ -234,6 +234,9 @@ _insertupdatecar::_insertupdatecar(Workstation& workstation, const Connection& p
                 button("cmdgetprepaidservicebusinesscase", "Předplacený servis", [this] { open_prepaid(); })},
         },
         {cmdSend_}));
+    // The warnings' grid is as wide as the window, where the longest warning takes two lines: rows of two lines leave
+    // the window room on a small screen.
+    warnings.grdWarning.row_lines(2);
 
     if (!this->VIN.isEmpty())
         arm(-1, 100ms);

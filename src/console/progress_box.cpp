@@ -22,7 +22,7 @@ cntmessbox::cntmessbox(QWidget& window, const QPixmap& image) : QFrame{&window},
     line_->setObjectName("txtInfo");
     line_->setReadOnly(true);
     line_->setMaxLength(longest_text);
-    line_->setMinimumWidth(line_->fontMetrics().averageCharWidth() * longest_text);
+    line_->setMinimumWidth(fontMetrics().averageCharWidth() * longest_text);
     fill(*this,
          Row{picture(image), Column{heading("Popis operace"), LayoutItem{line_, Qt::Horizontal}, Stretch{}}.wide()},
          12);

@@ -79,7 +79,9 @@ _insertupdatecustomer::_insertupdatecustomer(Workstation& workstation, const Con
                                    .tip("Převzít hodnotu z ZUR")
                                    .hidden());
     // The copy buttons are small squares, no taller than the values beside them, so that both sides keep one height.
-    const int side = QLineEdit{}.sizeHint().height();
+    QLineEdit value_box;
+    value_box.setFont(font());
+    const int side = value_box.sizeHint().height();
     for (const Button& copy : copy_buttons)
         copy->setFixedSize(side, side);
     cmdAdresa->setFixedSize(side, side);

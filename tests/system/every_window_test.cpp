@@ -7,6 +7,9 @@
 // It is also watched as its reply arrives and as each of its buttons is clicked: a window that reaches beyond the
 // screen, or moves under the user's mouse, is at fault.
 //
+// Reached once more under a large serif default font, each window has the size, and its widgets the sizes and places,
+// that they have under the usual one: they take them from the window's own font.
+//
 // With ZUR_SHOTS naming a folder, as for the other window tests, a picture of each window and of each of its pages is
 // saved there: the one that a test is about under the test's name.
 
@@ -289,6 +292,27 @@ QString describe(const QRect& frame)
     return QString{"%1,%2 %3 x %4"}.arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
 }
 
+QString describe(QSize size)
+{
+    return QString{"%1 x %2"}.arg(size.width()).arg(size.height());
+}
+
+/// The window's size, the sizes that each of its widgets asks for, shown or not, and where each one that it shows lies.
+QStringList layout_of(const QWidget& window)
+{
+    QStringList layout{window.objectName() + ' ' + describe(window.size())};
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        QString line = QString{"%1 asks for %2, at least %3"}.arg(describe(*widget), describe(widget->sizeHint()),
+                                                                  describe(widget->minimumSize()));
+        if (widget->isVisibleTo(&window))
+            line += ", at " + describe(QRect{widget->mapTo(&window, QPoint{}), widget->size()});
+        layout.push_back(line);
+    }
+    // In the order of the lines, not in that of the widgets, which Qt changes as it raises one of them.
+    std::sort(layout.begin() + 1, layout.end());
+    return layout;
+}
+
 /// What is wrong with where the window lies, when it lay at `before` until `event`. The window lies within the usable
 /// part of the screen. It stays where it was, except that a change of size keeps its horizontal centre, as far as the
 /// screen allows, and a change of height may move it up or down.
@@ -405,7 +429,7 @@ void settle(standin::User& user, const QWidget& window, bool appearing = false)
     }
 }
 
-/// The windows that their Parts give a close box; none has a minimise or a maximise button.
+/// The windows that have a close box; none has a minimise or a maximise button.
 const std::set<QString> with_close_box{"frm_free_getcustomerset",
                                        "_infozakaznikadunel",
                                        "frm_free_getcustomerdetail",
@@ -464,7 +488,7 @@ std::set<QString> misoffered_buttons(const QWidget& window)
 /// The person at the screen, who looks over each window when done with it.
 class Inspector final : public standin::User {
 public:
-    Inspector() : looks_{qEnvironmentVariable("ZUR_SHOTS")}
+    explicit Inspector(bool pictures) : looks_{pictures ? qEnvironmentVariable("ZUR_SHOTS") : QString{}}
     {
         if (!looks_.isEmpty())
             make_folder(looks_);
@@ -487,6 +511,8 @@ public:
 
     /// The class names of the windows looked over, with the faults of each.
     const std::map<QString, std::set<QString>>& inspected() const { return inspected_; }
+    /// The layout of each window at each look, in turn.
+    const std::vector<QStringList>& layouts() const { return layouts_; }
 
 private:
     /// A window is looked at as the user is done with it, filled; one that never waits for the user, as it goes.
@@ -527,6 +553,7 @@ private:
         settle(*this, window);
         inspected_[window.objectName()].merge(faults_of(window));
         inspected_[window.objectName()].merge(misoffered_buttons(window));
+        layouts_.push_back(layout_of(window));
         if (looks_.isEmpty())
             return;
         // The window that the test is about under the test's name; any other once, whichever test shows it first.
@@ -576,6 +603,7 @@ private:
 
     QString looks_;
     std::map<QString, std::set<QString>> inspected_;
+    std::vector<QStringList> layouts_;
     std::map<const QWidget*, QRect> placed_;
     std::vector<const Window*> looked_at_;
 };
@@ -853,16 +881,48 @@ TEST(WindowLook, FindsGridColumnsThatNoScrollBarBringsIntoView)
     EXPECT_EQ(of("grdMaly"), 0);
 }
 
-/// A fresh copy of the sample installation, the stand-in service over HTTPS, the stand-in host and the component
-/// started on it as the host starts it.
-class EveryWindow : public testing::TestWithParam<Reached> {
-protected:
-    static void SetUpTestSuite() { origin = new SampleOrigin{origin_port}; }
-    static void TearDownTestSuite() { delete origin; }
+/// Where the sample's settings have the service; its test port is the next one.
+constexpr int origin_port = sample::default_port;
 
-    EveryWindow() { desktop.set_main_screen(dunel.main_screen()); }
+/// One way through to the window: a fresh copy of the sample installation, the stand-in service over HTTPS, the
+/// stand-in host and the component started on it as the host starts it, and the user who takes that way.
+class Visit {
+public:
+    Visit(const SampleOrigin& origin, Reached reached, bool pictures = true)
+        : reached_{std::move(reached)}, installation{origin.copy_into(folder)}, user{pictures}
+    {
+        desktop.set_main_screen(dunel.main_screen());
+    }
 
-    /// The installation's, with this test's service in them. The developers run the launchers in development mode.
+    /// The user, who has looked over each window on the way.
+    const Inspector& inspector() const { return user; }
+
+    /// Calls what the host calls, and does what the user does, on the way to the window and in it.
+    void take()
+    {
+        if (reached_.version_1) {
+            const Table establishments =
+                open_table(join_path(installation.data_root(), standin::table_paths::connection_settings));
+            establishments.update(1, {{"p_flags", sample::flags & ~1}});
+        }
+        host.start(workstation);
+        ASSERT_TRUE(host_panel(workstation));
+        ASSERT_TRUE(fleet_panel(workstation));
+        user.subject = reached_.window;
+        user.subject_shot =
+            QString::fromStdString(testing::UnitTest::GetInstance()->current_test_info()->name()).section('/', -1);
+        for (const auto& [window, script] : reached_.scripts)
+            user.on(window, script);
+        for (const QString& entry : reached_.menus)
+            user.choose(entry);
+        for (const Call& call : reached_.calls)
+            perform(call);
+        ASSERT_TRUE(user.inspected().contains(reached_.window))
+            << "windows seen: " << user.windows().join(", ").toStdString();
+    }
+
+private:
+    /// The installation's, with this visit's service in them. The developers run the launchers in development mode.
     Settings settings() const
     {
         const auto at = [](int port) { return "localhost:" + QByteArray::number(port); };
@@ -871,7 +931,7 @@ protected:
             .replace(at(origin_port + 1), at(service.test_port()));
         write_file(installation.settings_file(), text);
         Settings loaded = Settings::load(installation.settings_file());
-        loaded.development_mode = std::ranges::any_of(GetParam().calls, [&](const Call& call) {
+        loaded.development_mode = std::ranges::any_of(reached_.calls, [&](const Call& call) {
             return !call.name.startsWith('(') && !host.steps.find(call.name);
         });
         return loaded;
@@ -909,11 +969,9 @@ protected:
         (*step)(workstation, call.arguments);
     }
 
-    static inline SampleOrigin* origin = nullptr;
-    /// Where the sample's settings have the service; its test port is the next one.
-    static constexpr int origin_port = sample::default_port;
+    const Reached reached_;
     QTemporaryDir folder;
-    standin::Installation installation{origin->copy_into(folder)};
+    standin::Installation installation;
     standin::SimulatedClock clock;
     Desktop desktop{clock};
     Inspector user;
@@ -924,32 +982,64 @@ protected:
     Workstation workstation{dunel, settings(), clock, desktop};
 };
 
+/// The application's default font until the end of the scope.
+class DefaultFont {
+public:
+    explicit DefaultFont(const QFont& font) : before_{QApplication::font()} { QApplication::setFont(font); }
+    ~DefaultFont() { QApplication::setFont(before_); }
+    DefaultFont(const DefaultFont&) = delete;
+    DefaultFont& operator=(const DefaultFont&) = delete;
+
+private:
+    QFont before_;
+};
+
+class EveryWindow : public testing::TestWithParam<Reached> {
+protected:
+    static void SetUpTestSuite() { origin = new SampleOrigin{origin_port}; }
+    static void TearDownTestSuite() { delete origin; }
+
+    static inline SampleOrigin* origin = nullptr;
+};
+
 TEST_P(EveryWindow, LeadsSomewhereAndIsReachedByTheKeyboard)
 {
-    const Reached& reached = GetParam();
-    if (reached.version_1) {
-        const Table establishments =
-            open_table(join_path(installation.data_root(), standin::table_paths::connection_settings));
-        establishments.update(1, {{"p_flags", sample::flags & ~1}});
-    }
-    host.start(workstation);
-    ASSERT_TRUE(host_panel(workstation));
-    ASSERT_TRUE(fleet_panel(workstation));
-    user.subject = reached.window;
-    user.subject_shot =
-        QString::fromStdString(testing::UnitTest::GetInstance()->current_test_info()->name()).section('/', -1);
-    for (const auto& [window, script] : reached.scripts)
-        user.on(window, script);
-    for (const QString& entry : reached.menus)
-        user.choose(entry);
-    for (const Call& call : reached.calls)
-        perform(call);
-
-    ASSERT_TRUE(user.inspected().contains(reached.window))
-        << "windows seen: " << user.windows().join(", ").toStdString();
-    for (const auto& [window, faults] : user.inspected())
+    Visit visit{*origin, GetParam()};
+    visit.take();
+    for (const auto& [window, faults] : visit.inspector().inspected())
         for (const QString& fault : faults)
             ADD_FAILURE() << window.toStdString() << ": " << fault.toStdString();
+}
+
+/// Every measure of a window comes from the window's own font, whatever the application's default font is: a host may
+/// set any, and a machine may have any for its sans-serif. A large serif has other measures than any of them.
+TEST_P(EveryWindow, IsLaidOutAlikeWhateverTheDefaultFont)
+{
+    std::vector<QStringList> usual;
+    std::vector<QStringList> in_serif;
+    {
+        Visit visit{*origin, GetParam(), false};
+        visit.take();
+        usual = visit.inspector().layouts();
+    }
+    {
+        const DefaultFont serif{QFont{"Liberation Serif", 14}};
+        Visit visit{*origin, GetParam(), false};
+        visit.take();
+        in_serif = visit.inspector().layouts();
+    }
+    ASSERT_EQ(in_serif.size(), usual.size());
+    for (std::size_t look = 0; look < usual.size(); ++look) {
+        const QStringList& was = usual[look];
+        const QStringList& is = in_serif[look];
+        const auto [usual_line, serif_line] = std::ranges::mismatch(was, is);
+        const auto text = [](auto line, const QStringList& lines) {
+            return line == lines.end() ? std::string{"nothing"} : line->toStdString();
+        };
+        if (usual_line != was.end() || serif_line != is.end())
+            ADD_FAILURE() << was.front().toStdString() << ": under a large serif default font, " << text(serif_line, is)
+                          << " where the usual font gives " << text(usual_line, was);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, testing::ValuesIn(windows),

@@ -427,10 +427,8 @@ public:
 
     void set_row_lines(int lines)
     {
-        const int height = fontMetrics().lineSpacing() * lines + 8;
-        verticalHeader()->setMinimumSectionSize(std::min(height, 18));
-        verticalHeader()->setDefaultSectionSize(height);
-        updateGeometry();
+        row_lines_ = lines;
+        fit_rows();
     }
 
     QSize sizeHint() const override
@@ -449,11 +447,18 @@ public:
     int rows_asked_ = 6;
 
 protected:
-    /// Widths fitted in the font that the grid had before it came into its window would not be those of its text.
+    /// Heights and widths measured in the font that the grid had before it came into its window would not be those
+    /// of its text.
     void changeEvent(QEvent* event) override
     {
         QTableView::changeEvent(event);
-        if (event->type() == QEvent::FontChange && fitted_)
+        if (event->type() != QEvent::FontChange)
+            return;
+        // Qt hands a new font down to the children in turn, and a scroll bar that the headers' new sizes bring up moves
+        // among them: the header after it would keep its former font.
+        horizontalHeader()->setFont({});
+        fit_rows();
+        if (fitted_)
             fit_columns();
     }
 
@@ -465,6 +470,14 @@ protected:
     }
 
 private:
+    void fit_rows()
+    {
+        const int height = fontMetrics().lineSpacing() * row_lines_ + 8;
+        verticalHeader()->setMinimumSectionSize(std::min(height, 18));
+        verticalHeader()->setDefaultSectionSize(height);
+        updateGeometry();
+    }
+
     /// Not the width of a last column that has taken the room left to it: the grid would ask for that room and its
     /// scroll bar's, and its window would widen by a scroll bar at every reading.
     int asked_width_of(int at) const
@@ -503,6 +516,7 @@ private:
         return fontMetrics().horizontalAdvance('0') * characters + cell_padding;
     }
 
+    int row_lines_ = 1;
     bool settling_ = false;
     bool fitted_ = false;
     /// The last column takes the room that the others leave, there being no wrapped column to take it.

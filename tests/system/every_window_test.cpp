@@ -1042,6 +1042,30 @@ TEST_P(EveryWindow, IsLaidOutAlikeWhateverTheDefaultFont)
     }
 }
 
+/// Qt learns a little after a window appears that the window manager has framed it. A window that grows in between, as
+/// the transport's does when its request fails at once, lands where it lands when it grows later.
+TEST(UnderAWindowManager, AWindowThatGrowsJustAsItAppearsLandsWhereItWouldLater)
+{
+    if (!x_server())
+        GTEST_SKIP() << "without an X server and a window manager, nothing frames the window";
+    standin::SimulatedClock clock;
+    Desktop desktop{clock};
+    standin::User user;
+    const auto landing = [&](bool at_once) {
+        Window window{desktop, "frmRoste", "Roste"};
+        window.set_body(Column{label("Požadavek se odesílá")});
+        window.show();
+        if (!at_once)
+            settle(user, window, true);
+        window.set_height(300);
+        settle(user, window, true);
+        return window.frameGeometry();
+    };
+    // The first window teaches the others how the window manager frames them.
+    static_cast<void>(landing(false));
+    EXPECT_EQ(landing(true), landing(false));
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, testing::ValuesIn(windows),
                          [](const testing::TestParamInfo<Reached>& info) {
                              QString name = info.param.window;

@@ -289,6 +289,11 @@ void Window::place(QPoint top_left)
     const int left = std::max(usable.left(), std::min(top_left.x(), usable.x() + usable.width() - frame.width()));
     const int top = std::max(usable.top(), std::min(top_left.y(), usable.y() + usable.height() - frame.height()));
     move(left, top);
+    // Until Qt has heard that the window manager has framed the window, a size or place that it asks for puts the
+    // window's inside where its frame should be: a window that grows just as it appears would land a title bar higher
+    // and a border further left. Asked for as the frame's place, it lands right either way.
+    if (testAttribute(Qt::WA_WState_Created) && windowHandle())
+        windowHandle()->setFramePosition({left, top});
     placed_ = {pos(), size()};
 }
 

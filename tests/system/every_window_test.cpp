@@ -1043,11 +1043,10 @@ TEST_P(EveryWindow, IsLaidOutAlikeWhateverTheDefaultFont)
 }
 
 /// Qt learns a little after a window appears that the window manager has framed it. A window that grows in between, as
-/// the transport's does when its request fails at once, lands where it lands when it grows later.
+/// the transport's does when its request fails at once, lands where it lands when it grows later. Without a window
+/// manager (tests/system/under_window_manager runs it with one) nothing frames a window, and both land alike.
 TEST(UnderAWindowManager, AWindowThatGrowsJustAsItAppearsLandsWhereItWouldLater)
 {
-    if (!x_server())
-        GTEST_SKIP() << "without an X server and a window manager, nothing frames the window";
     standin::SimulatedClock clock;
     Desktop desktop{clock};
     standin::User user;

@@ -134,6 +134,8 @@ void frm_getcustomertocar::send()
                                              column("Ulice", trimmed("Street")), column("Město", trimmed("City"))});
     cmdInfo->setEnabled(true);
     cmdCars->setEnabled(true);
+    // The list stands only once the window has read the result: a hidden control cannot take the focus.
+    refresh();
     Grid1->setFocus();
 }
 

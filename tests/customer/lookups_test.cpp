@@ -265,8 +265,12 @@ TEST_F(CustomerLookUps, TheCustomersOfACarShowInTheLayoutOfTheFirst)
         EXPECT_EQ(list.model()->rowCount(), 2);
         EXPECT_EQ(list.model()->headerData(2, Qt::Horizontal).toString(), "Firma");
         EXPECT_EQ(window->CustId, samples::firm.id);
+        // The list has the keyboard once it stands, so that Down moves to the second customer.
+        ASSERT_EQ(shown.focusWidget(), &list);
+        QTest::keyClick(shown.focusWidget(), Qt::Key_Down);
+        EXPECT_EQ(window->CustId, samples::leasing_company.id);
         user.on("frm_free_getcustomerdetail", [&](Window& detail) {
-            EXPECT_EQ(text_of(detail, "txtCustId"), QString::number(samples::firm.id));
+            EXPECT_EQ(text_of(detail, "txtCustId"), QString::number(samples::leasing_company.id));
             detail.way_out()->click();
         });
         click(shown, "cmdInfo");

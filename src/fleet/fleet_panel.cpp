@@ -17,7 +17,8 @@ cdbfleet_info::cdbfleet_info(Workstation& workstation)
                 {.not_ours = "Provozovna není Ferok Fleet",
                  .brand_settings = false,
                  .bid401 = false,
-                 .mount = &Workstation::goZURFleet}},
+                 .mount = &Workstation::goZURFleet,
+                 .positioning = Positioning::each_open}},
       lblZUR{label("lblZUR", "ZUR FLEET")},
       Image1{picture(zur_logo(workstation.host).scaledToHeight(22, Qt::SmoothTransformation))},
       lblPocet{label("lblPocet", "")}

@@ -32,6 +32,7 @@ PanelBase::PanelBase(Workstation& workstation, PanelTraits traits)
       traits_{std::move(traits)},
       queries_{workstation.workspace()}
 {
+    queries_.positioning = traits_.positioning;
     setAutoFillBackground(true);
 }
 

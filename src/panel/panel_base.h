@@ -42,6 +42,8 @@ struct PanelTraits {
     bool bid401 = true;
     /// Where the workstation publishes the panel while it is mounted.
     Connection* Workstation::*mount = &Workstation::goZUR;
+    /// Which result tables its queries put on their first rows.
+    Positioning positioning = Positioning::with_main_table;
 };
 
 /// The base of both panels: a small container on the host's main screen, and the connection that every request of the

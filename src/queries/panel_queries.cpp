@@ -22,10 +22,13 @@ Answer send(Workstation& workstation, PanelQueries& state, const Request& reques
         if (state.Close_Cursor)
             state.used_tables.add(answer.UsedCursor);
     }
-    // Each result table that is open stands on its first row.
-    for (const QString& alias : positioned) {
-        if (const auto table = workstation.workspace().find(alias))
-            table->go_top();
+    // The operation's main result table comes first in the list.
+    const Workspace& workspace = workstation.workspace();
+    if (state.positioning == Positioning::each_open || workspace.find(positioned.front())) {
+        for (const QString& alias : positioned) {
+            if (const auto table = workspace.find(alias))
+                table->go_top();
+        }
     }
     return answer;
 }

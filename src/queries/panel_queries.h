@@ -11,6 +11,14 @@
 
 namespace zur {
 
+/// Which result tables a query puts on their first rows.
+enum class Positioning {
+    /// Those listed with the operation, but only while its main result table is open.
+    with_main_table,
+    /// Each listed table that is open.
+    each_open,
+};
+
 /// What a panel keeps of its queries.
 struct PanelQueries {
     explicit PanelQueries(Workspace& workspace) : used_tables{workspace} {}
@@ -25,10 +33,12 @@ struct PanelQueries {
     UsedCursor used_tables;
     /// When false, the tables of a query stay the caller's.
     bool Close_Cursor = true;
+    Positioning positioning = Positioning::with_main_table;
 };
 
 /// Each sends its query with the panel's identity to the endpoints the transport takes from the panels, and puts the
-/// result tables of its operation on their first rows when they are open.
+/// result tables of its operation on their first rows as the state's `positioning` says. The table there may be one
+/// that an earlier call left when this reply made none.
 namespace panel_queries {
 
 bool get_car_det(Workstation& workstation, const Connection& panel, PanelQueries& state, const QString& vin);

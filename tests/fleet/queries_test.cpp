@@ -58,5 +58,19 @@ TEST_F(FleetQueriesTest, TheOrderInformationIsShownOnlyWhenThisCallFoundSome)
     EXPECT_EQ(shown(), 1);
 }
 
+TEST_F(FleetQueriesTest, PutEachOpenTableOfTheQueryOnItsFirstRow)
+{
+    const Table errors = workstation.workspace().create("x_GetErrors", {fields::integer("Number")});
+    for (int number = 1; number <= 3; ++number)
+        errors.append({{"Number", number}});
+    errors.go(3);
+
+    // ZUR does not know the car, and the fleet panel puts the errors of an earlier query on their first row all the
+    // same.
+    panel_->get_car_price_detail(samples::unknown_vin);
+    ASSERT_FALSE(workstation.workspace().is_open("x_GetCarPriceDetail"));
+    EXPECT_EQ(errors.recno(), 1);
+}
+
 } // namespace
 } // namespace zur

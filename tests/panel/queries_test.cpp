@@ -35,5 +35,38 @@ TEST_F(HostPanelQueries, AskWithTheHostPanelsIdentityAndOwnTheirTables)
     EXPECT_FALSE(workstation.workspace().is_open("x_GetCarDetail"));
 }
 
+TEST_F(HostPanelQueries, PutTheListedTablesOnTheirFirstRowsOnlyWhileTheMainTableIsOpen)
+{
+    Workspace& workspace = workstation.workspace();
+    // Tables that other queries left, each on the third of its three rows.
+    const auto left_on_third_row = [&](const QString& alias) {
+        const Table table = workspace.create(alias, {integer("Number")});
+        for (int number = 1; number <= 3; ++number)
+            table.append({{"Number", number}});
+        table.go(3);
+        return table;
+    };
+    const Table errors = left_on_third_row("x_GetErrors");
+    const Table packets = left_on_third_row("x_GetConCarPackets");
+    const Table warnings = left_on_third_row("x_GetWarnings");
+
+    // ZUR knows neither the car nor the configuration, so neither reply makes its main table.
+    panel_->get_car_price_detail(standin::samples::unknown_vin);
+    panel_->get_config_or_commission_detail("KZZ999999");
+    ASSERT_FALSE(workspace.is_open("x_GetCarPriceDetail"));
+    ASSERT_FALSE(workspace.is_open("x_GetConOrComDet"));
+    EXPECT_EQ(errors.recno(), 3);
+    EXPECT_EQ(packets.recno(), 3);
+    EXPECT_EQ(warnings.recno(), 3);
+
+    // A main table that an earlier call left counts as open.
+    left_on_third_row("x_GetConOrComDet");
+    panel_->get_config_or_commission_detail("KZZ999999");
+    EXPECT_EQ(workspace.table("x_GetConOrComDet").recno(), 1);
+    EXPECT_EQ(errors.recno(), 1);
+    EXPECT_EQ(packets.recno(), 1);
+    EXPECT_EQ(warnings.recno(), 1);
+}
+
 } // namespace
 } // namespace zur

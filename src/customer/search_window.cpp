@@ -131,7 +131,8 @@ void frm_free_getcustomerset::search()
 {
     cmdInfo->setEnabled(false);
     cmdCars->setEnabled(false);
-    if (Amatch) {
+    // On the maker's own workstations the boxes keep their accents, though ZUR is still asked to ignore them.
+    if (Amatch && !makers_own_workstation(workstation())) {
         for (QString* value : {&Prijmeni, &Jmeno, &Mesto, &Ulice})
             *value = upper(_prevcz(*value));
     }

@@ -1,5 +1,7 @@
 #include "workstation/workstation.h"
 
+#include "platform/core/text.h"
+
 namespace zur {
 
 Workstation::Workstation(Host& host, Settings settings, Clock& clock, Desktop& desktop)
@@ -10,6 +12,11 @@ Workstation::Workstation(Host& host, Settings settings, Clock& clock, Desktop& d
       http{this->settings.ca_file},
       certificates{this->settings.certificate_store}
 {
+}
+
+bool makers_own_workstation(const Workstation& workstation)
+{
+    return has_prefix(upper(workstation.gokh().c_machineid), workstation.settings.machine_id_prefix);
 }
 
 bool reports_this_attempt(const Workstation& workstation)

@@ -43,6 +43,9 @@ public:
     Workspace& workspace() const { return host.workspace(); }
 };
 
+/// One of the maker's own workstations: its machine id, in upper case, begins with the setting `machine_id_prefix`.
+bool makers_own_workstation(const Workstation& workstation);
+
 /// Whether a failure of the next call may go to the host's web-service log: when the queue row that either mounted
 /// panel is sending is at its first attempt or at the attempt limit.
 bool reports_this_attempt(const Workstation& workstation);

@@ -85,6 +85,33 @@ TEST_F(CustomerLookUps, TheSearchOffersOnlyTheCustomersOfItsOwnReply)
     EXPECT_THAT(user.unmet(), IsEmpty());
 }
 
+TEST_F(CustomerLookUps, WithoutAccentsTheBoxesAreFoldedButNotOnTheMakersOwnWorkstations)
+{
+    const struct {
+        const char* machine;
+        const char* sent;
+    } cases[] = {
+        {"PRODEJ-02", "REZNICKOVA"},
+        // The maker's prefix is FEROK; the machine id counts in upper case.
+        {"ferok-vyvoj1", "Řezníčková"},
+    };
+    for (const auto& [machine, sent] : cases) {
+        SCOPED_TRACE(machine);
+        dunel.gokh().c_machineid = machine;
+        const auto search = frm_free_getcustomerset::create(workstation, {{}, "Řezníčková", {}, {}, {}}, false);
+        user.on("frm_free_getcustomerset", [&](Window& shown) {
+            click(shown, "chkAmatch");
+            click(shown, "cmdSend");
+            EXPECT_EQ(searched("LastName"), sent);
+            EXPECT_EQ(text_of(shown, "txtPrijmeni"), sent);
+            EXPECT_EQ(flag("AMatch"), "true");
+            shown.way_out()->click();
+        });
+        search->show_modal();
+    }
+    EXPECT_THAT(user.unmet(), IsEmpty());
+}
+
 TEST_F(CustomerLookUps, ASearchThatSendsNothingShowsTheEarlierResultOnlyWhenItHadSomethingToSearchFor)
 {
     const auto search = frm_free_getcustomerset::create(workstation, {{}, {}, {}, {}, samples::person.city}, false);

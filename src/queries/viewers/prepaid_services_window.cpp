@@ -160,9 +160,7 @@ void frm_getprepaidservicebusinesscase::send()
 
 void frm_getprepaidservicebusinesscase::service_contracts()
 {
-    const bool makers_own =
-        has_prefix(upper(workstation().gokh().c_machineid), workstation().settings.machine_id_prefix);
-    if ((vin.isEmpty() || !is_full_vin(vin)) && !makers_own)
+    if ((vin.isEmpty() || !is_full_vin(vin)) && !makers_own_workstation(workstation()))
         return;
     const Answer answer = query(car_order_info(context(), vin));
     if (!answer.made("x_GetCarOrdInfSet"))

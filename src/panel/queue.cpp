@@ -255,20 +255,22 @@ bool earlier_case_open(const Table& snapshot, int kind, const CaseKeys& keys, Gu
     }) > 0;
 }
 
+QString payload_vin(const QString& AddParam)
+{
+    const std::optional<Record> document = read_row_document(AddParam);
+    return document ? (*document)["vin"].text().trimmed() : QString{};
+}
+
 bool earlier_location_open(const Table& queue, int Radek, qint64 V_ID, const QString& AddParam)
 {
-    const auto vin_of = [](const QString& payload) {
-        const std::optional<Record> document = read_row_document(payload);
-        return document ? (*document)["vin"].text().trimmed() : QString{};
-    };
-    const QString vin = V_ID == 0 ? vin_of(AddParam) : QString{};
+    const QString vin = V_ID == 0 ? payload_vin(AddParam) : QString{};
     return queue
         .find_if(unless_unreadable([&](const TableRow& row) {
             if (row.number() >= Radek || row.salvage("Sluzba").trimmed() != u"UCL" || state_for_order(row).isOK)
                 return false;
             const qint64 car = row.salvage("V_ID").integer();
             return V_ID != 0 ? car == V_ID
-                             : car == 0 && !vin.isEmpty() && vin_of(row.salvage("AddParam").text()) == vin;
+                             : car == 0 && !vin.isEmpty() && payload_vin(row.salvage("AddParam").text()) == vin;
         }))
         .has_value();
 }

@@ -127,6 +127,10 @@ enum class GuardRule { runner, viewer };
 /// the row of `keys` in `snapshot`, so that it must wait.
 bool earlier_case_open(const Table& snapshot, int kind, const CaseKeys& keys, GuardRule rule);
 
+/// The VIN that a row's payload names: that of a location update or cancel, or of a business case of interface
+/// version 1; empty for any other payload. Raises an `Error` when the payload is no readable document.
+QString payload_vin(const QString& AddParam);
+
 /// Whether `queue`, the queue table itself, holds an open location update ("UCL") of the same car before the cancel in
 /// row `Radek`, so that the cancel must wait: sent first, it would reach ZUR before the move that it withdraws. The
 /// car is the same when the rows' non-zero `V_ID` is, or, for a vehicle id of 0, the VIN of their payloads. An update

@@ -32,6 +32,18 @@ const Filter filters[] = {
     {"ACC", "AssignCarToCustomer - Sluzba = 'ACC'", {"ACC"}},
 };
 
+/// The row's car: its vehicle id, or where that is 0 the VIN that its payload names.
+Value car_of(const TableRow& row)
+{
+    if (const qint64 id = row["V_ID"].integer())
+        return Value{QString::number(id)};
+    const QString payload = row["AddParam"].trimmed();
+    QString vin;
+    if (!payload.isEmpty())
+        guarded([&] { vin = payload_vin(payload); });
+    return Value{vin};
+}
+
 } // namespace
 
 QueueViewer::QueueViewer(zur_info& panel, const Table& snapshot, const QString& name)
@@ -40,7 +52,9 @@ QueueViewer::QueueViewer(zur_info& panel, const Table& snapshot, const QString& 
       snapshot_{snapshot},
       grid_{zur::grid("grdZUR", snapshot,
                       {column("Zadáno", "DT_ADD"), column("Služba", trimmed("cSluzba")), column("Chyba", "ErrorCode"),
-                       column("Chyba", trimmed("ErrorMess"))})
+                       column("Chyba", trimmed("ErrorMess")), column("Vozidlo", car_of),
+                       // When the last failure happened.
+                       column("Chyba", "dt_err")})
                 .read_only()
                 .visible_rows(8)}
 {

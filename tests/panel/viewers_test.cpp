@@ -1,3 +1,4 @@
+#include "car/location_windows.h"
 #include "panel/queue_viewers.h"
 #include "tests/panel/panel_fixture.h"
 
@@ -24,7 +25,7 @@ protected:
         QStringList headings;
         for (int column = 0; column < model.columnCount(); ++column)
             headings << model.headerData(column, Qt::Horizontal).toString();
-        EXPECT_THAT(headings, testing::ElementsAre("Zadáno", "Služba", "Chyba", "Chyba"));
+        EXPECT_THAT(headings, testing::ElementsAre("Zadáno", "Služba", "Chyba", "Chyba", "Vozidlo", "Chyba"));
         QStringList rows;
         for (int row = 0; row < model.rowCount(); ++row)
             rows << model.index(row, 1).data().toString() + " | " + model.index(row, 3).data().toString();
@@ -137,6 +138,27 @@ TEST_F(Viewers, TheUnsentListSendsARowByHand)
     EXPECT_EQ(panel_->ZUR_CarID, 0);
     EXPECT_FALSE(host.tables.is_open("c_ZUR"));
     EXPECT_FALSE(host.tables.is_open("ZUR"));
+}
+
+TEST_F(Viewers, TheListShowsEachRowsCarAndWhenItLastFailed)
+{
+    queued("IUV", {{"V_ID", 8}, {"Poradi", 1}, {"dt_err", DateTime{2024, 7, 1, 11, 0, 0}}});
+    // A car that the host does not keep is known by the VIN of its location update.
+    queued("UCL", {{"AddParam", location_payload({.VIN = " TFKCD34S8P0058331 "}, Date{2024, 7, 1})}});
+    queued("CCL", {{"AddParam", "<VFPData><c_UCL><vin>"}});
+    queued("IUC", {{"Z_ID", 4}});
+    QStringList rows;
+    user.on("frm_ukazseznam", [&](Window& window) {
+        const QAbstractItemModel& model = *window.findChild<QTableView*>("grdZUR")->model();
+        for (int row = 0; row < model.rowCount(); ++row)
+            rows << model.index(row, 4).data().toString() + " | " + model.index(row, 5).data().toString();
+        EXPECT_EQ(model.flags(model.index(0, 4)) & Qt::ItemIsEditable, Qt::NoItemFlags);
+    });
+    user.choose("Dosud nezpracované");
+
+    panel_->Click();
+
+    EXPECT_THAT(rows, ElementsAre("8 | 01.07.2024 11:00:00", "TFKCD34S8P0058331 | ", " | ", " | "));
 }
 
 TEST_F(Viewers, SendingTheOnlyRowEmptiesTheList)

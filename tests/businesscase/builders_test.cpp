@@ -1,5 +1,6 @@
 #include "businesscase/builders/module_builder.h"
 #include "businesscase/builders/newcar_builder.h"
+#include "platform/ui/message_box.h"
 #include "tests/businesscase/sample_fixture.h"
 
 namespace zur {
@@ -439,6 +440,26 @@ TEST_F(Builders, ANewCarBuildNamesWhatKeptItFromTheDocument)
     EXPECT_EQ(builder._get_invoice_data(standin::sample::invoice, sale), -2);
     EXPECT_EQ(builder.cErrorMessage, "Soubor nebyl nalezen.\r\n\"ZAK.dbf\"");
     EXPECT_EQ(builder.status, "!OPEN");
+}
+
+TEST_F(Builders, ANewCarBuildShowsHowFarItHasComeAndTakesItsLastNoteAwayAtTheEnd)
+{
+    const auto notes_of = [&](const Value& key) {
+        const std::size_t before = user.boxes().size();
+        reportdocibc2 builder{*workstation};
+        std::optional<PropertyBag> sale;
+        builder._get_invoice_data(key, sale);
+        QStringList notes;
+        for (std::size_t box = before; box < user.boxes().size(); ++box)
+            notes << user.boxes()[box].text;
+        const auto is_notice = [](const QWidget* widget) { return dynamic_cast<const Notice*>(widget); };
+        EXPECT_EQ(std::ranges::count_if(QApplication::topLevelWidgets(), is_notice), 0) << "none stays";
+        return notes;
+    };
+    EXPECT_THAT(notes_of(standin::sample::invoice),
+                ElementsAre("Open tables ... ", "Zápis faktury ... ", "Close tables ... "));
+    EXPECT_THAT(notes_of(4444), ElementsAre("Open tables ... ", "Close tables ... ")) << "no such document";
+    EXPECT_THAT(notes_of("I_"), ElementsAre("Close tables ... ")) << "no document id";
 }
 
 TEST(NewCarValues, CategoriesNamesAndContacts)

@@ -102,9 +102,18 @@ int reportdocibc2::_get_invoices_data(qint64 id, std::optional<PropertyBag>& obj
     iResult = 0;
     object.reset();
     const auto selection = workstation_.workspace().keep_selection();
+    Desktop& desktop = workstation_.desktop;
+    // Every way out, a failure's too, ends here, and takes the last status note away.
+    const auto finish = [&] {
+        desktop.notice("Close tables ... ");
+        close_tables_fakt();
+        desktop.remove_notice();
+        return iResult;
+    };
     if (id == 0) {
         cErrorMessage = "ID " + choose("faktury", "dobropisu") + " není vyplněno";
-        return iResult = -1;
+        iResult = -1;
+        return finish();
     }
     const auto fail = [&](int code, const QString& message) {
         cErrorMessage = message;
@@ -113,6 +122,7 @@ int reportdocibc2::_get_invoices_data(qint64 id, std::optional<PropertyBag>& obj
     };
     const std::optional<Error> unexpected = guarded([&] {
         try {
+            desktop.notice("Open tables ... ");
             if (!open_tables_fakt()) {
                 status = "!OPEN";
                 throw StepFailed{-2};
@@ -128,6 +138,7 @@ int reportdocibc2::_get_invoices_data(qint64 id, std::optional<PropertyBag>& obj
                 fail(-5, "Není nalezen sklad");
             if ((*warehouse)["znac_id"].integer() != brands::ferok)
                 fail(-6, "Není " + choose("faktura", "dobropis") + " skladu Ferok ");
+            desktop.notice("Zápis faktury ... ");
             status = choose("FA", "DBPS");
             std::optional<PropertyBag> made = invoice ? addobjectfaktura(*document) : addobjectdobropis(*document);
             if (!made && iResult != -9)
@@ -144,8 +155,7 @@ int reportdocibc2::_get_invoices_data(qint64 id, std::optional<PropertyBag>& obj
         iResult = -99;
         object.reset();
     }
-    close_tables_fakt();
-    return iResult;
+    return finish();
 }
 
 bool reportdocibc2::open_tables_fakt()

@@ -76,6 +76,11 @@ void Desktop::notice(const QString& text)
     notice_->show();
 }
 
+void Desktop::remove_notice()
+{
+    notice_.reset();
+}
+
 void Desktop::shortcut_menu(const std::vector<MenuEntry>& entries, const QWidget* clicked)
 {
     QMenu menu;

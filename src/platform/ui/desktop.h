@@ -43,6 +43,8 @@ public:
     bool question(const QString& text, const QString& title, Duration timeout = {});
     /// Shows a text in the middle of the screen and returns at once. The next key, click or notice takes it away.
     void notice(const QString& text);
+    /// Takes the notice away, if one is shown.
+    void remove_notice();
     /// Offers the entries at the mouse pointer, and runs the chosen one after the menu has closed. The menu opens
     /// downwards when it fits below `clicked` (the pointer when none is given), and upwards from the pointer
     /// otherwise, so that it opens on the same side wherever on `clicked` the click fell.

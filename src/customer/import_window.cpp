@@ -61,9 +61,14 @@ _insert_customer_from_zur::_insert_customer_from_zur(Workstation& workstation)
                   .hidden();
     cmbUkazKartuZakaznika.visible_when([this] { return Z_ID > 0 && cntgrd2->isHidden(); });
     const PersonCaptions titles{.before = "Titul před", .behind = "za"};
-    const Label dunel_version = label("lblDunelVersion", [this] { return dunel_.version; }).bold().colour([this] {
-        return link_written_ ? linked_green : QColor{0, 0, 0};
-    });
+    // Each side's version line stands once that side is shown; the host's reads "." until a link gives it a version.
+    const auto shown_side = [](const CustomerFace& face) { return face.person || face.firm; };
+    const Label dunel_version = label("lblDunelVersion", [this] { return dunel_.version; })
+                                    .bold()
+                                    .colour([this] {
+                                        return link_written_ ? linked_green : QColor{0, 0, 0};
+                                    })
+                                    .visible_when([this, shown_side] { return shown_side(dunel_); });
     dunel_.version = ".";
     set_body(Column{
         Row{Stretch{}, lblTest},
@@ -77,7 +82,10 @@ _insert_customer_from_zur::_insert_customer_from_zur(Workstation& workstation)
                                           [this] { return zur_.address && zur_.address->InvAdd; })
                                     .read_only()}),
                    contacts_box("_ZUR", zur_), consents_box("_ZUR", zur_),
-                   label("lblCDBversion", [this] { return zur_.version; }).bold(), Stretch{}},
+                   label("lblCDBversion", [this] { return zur_.version; }).bold().visible_when([this, shown_side] {
+                       return shown_side(zur_);
+                   }),
+                   Stretch{}},
         },
         cntgrd2,
         message_line(),

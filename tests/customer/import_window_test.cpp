@@ -67,6 +67,32 @@ TEST_F(ImportWindow, AFirmThatTheHostLacksIsCreatedAndLinked)
     EXPECT_THAT(user.unmet(), IsEmpty());
 }
 
+TEST_F(ImportWindow, EachSidesVersionLineStandsOnlyOnceThatSideIsShown)
+{
+    const struct {
+        qint64 id;
+        const char* outcome;
+        bool host_shown;
+        bool zur_shown;
+    } cases[] = {
+        {799999, "Zákazník nebyl nalezen", false, false},
+        {samples::firm.id, "Akce 1", false, true},
+        {samples::person.id, "Akce 3", true, true},
+    };
+    for (const auto& [id, outcome, host_shown, zur_shown] : cases) {
+        SCOPED_TRACE(id);
+        user.on("_insert_customer_from_zur", [&](Window& shown) {
+            EXPECT_EQ(text_of(shown, "lblMessage"), outcome);
+            EXPECT_EQ(shows(shown, "lblDunelVersion"), host_shown);
+            EXPECT_EQ(shows(shown, "lblCDBversion"), zur_shown);
+            shown.way_out()->click();
+        });
+        _insert_customer_from_zur window{workstation};
+        window.DO(QString::number(id));
+    }
+    EXPECT_THAT(user.unmet(), IsEmpty());
+}
+
 TEST_F(ImportWindow, AHostCustomerOfAnotherZurIdIsNotLinked)
 {
     link(sample::customer, 700199, DateTime{2024, 1, 1, 0, 0, 0});

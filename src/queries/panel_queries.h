@@ -33,6 +33,7 @@ struct PanelQueries {
     UsedCursor used_tables;
     /// When false, the tables of a query stay the caller's.
     bool Close_Cursor = true;
+    /// The host panel's queries wait for the main table; the fleet panel's put each open one on its first row.
     Positioning positioning = Positioning::with_main_table;
 };
 

@@ -3,6 +3,8 @@
 #include "platform/ui/message_box.h"
 #include "tests/businesscase/sample_fixture.h"
 
+#include <QApplication>
+
 namespace zur {
 namespace {
 

@@ -79,16 +79,16 @@ TEST_F(ImportWindow, EachSidesVersionLineStandsOnlyOnceThatSideIsShown)
         {samples::firm.id, "Akce 1", false, true},
         {samples::person.id, "Akce 3", true, true},
     };
-    for (const auto& [id, outcome, host_shown, zur_shown] : cases) {
-        SCOPED_TRACE(id);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.id);
         user.on("_insert_customer_from_zur", [&](Window& shown) {
-            EXPECT_EQ(text_of(shown, "lblMessage"), outcome);
-            EXPECT_EQ(shows(shown, "lblDunelVersion"), host_shown);
-            EXPECT_EQ(shows(shown, "lblCDBversion"), zur_shown);
+            EXPECT_EQ(text_of(shown, "lblMessage"), each.outcome);
+            EXPECT_EQ(shows(shown, "lblDunelVersion"), each.host_shown);
+            EXPECT_EQ(shows(shown, "lblCDBversion"), each.zur_shown);
             shown.way_out()->click();
         });
         _insert_customer_from_zur window{workstation};
-        window.DO(QString::number(id));
+        window.DO(QString::number(each.id));
     }
     EXPECT_THAT(user.unmet(), IsEmpty());
 }

@@ -95,8 +95,9 @@ TEST_F(CustomerLookUps, WithoutAccentsTheBoxesAreFoldedButNotOnTheMakersOwnWorks
         // The maker's prefix is FEROK; the machine id counts in upper case.
         {"ferok-vyvoj1", "Řezníčková"},
     };
-    for (const auto& [machine, sent] : cases) {
+    for (const auto& [machine, sent_text] : cases) {
         SCOPED_TRACE(machine);
+        const QString sent = sent_text;
         dunel.gokh().c_machineid = machine;
         const auto search = frm_free_getcustomerset::create(workstation, {{}, "Řezníčková", {}, {}, {}}, false);
         user.on("frm_free_getcustomerset", [&](Window& shown) {

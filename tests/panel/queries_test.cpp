@@ -40,7 +40,7 @@ TEST_F(HostPanelQueries, PutTheListedTablesOnTheirFirstRowsOnlyWhileTheMainTable
     Workspace& workspace = workstation.workspace();
     // Tables that other queries left, each on the third of its three rows.
     const auto left_on_third_row = [&](const QString& alias) {
-        const Table table = workspace.create(alias, {integer("Number")});
+        Table table = workspace.create(alias, {integer("Number")});
         for (int number = 1; number <= 3; ++number)
             table.append({{"Number", number}});
         table.go(3);

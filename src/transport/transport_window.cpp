@@ -237,6 +237,8 @@ int frmkomunik016::dispatch(const QString& operation, const QString& request, co
     lcsluzba = operation;
     lisluzba = _pridel_lisluzba(operation);
     lcLogFile = convloguppe(operation);
+    // Every call gets its folder in the archive, also one that is turned away below for want of a parse method.
+    const Archive archive{archpath, operation, workstation_.clock};
     shown_server_ = operation;
 
     const ParseMethod parse = parse_method(operation);
@@ -245,7 +247,6 @@ int frmkomunik016::dispatch(const QString& operation, const QString& request, co
         lcchyba = "Služba neexistuje";
         return -1;
     }
-    const Archive archive{archpath, operation, workstation_.clock};
     Reply reply{
         .workspace = *workspace,
         .savearch = [&archive](const QString& text, char kind) { archive.savearch(text, kind); },

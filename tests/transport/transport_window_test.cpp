@@ -299,22 +299,42 @@ TEST_F(TransportWindow, StandsAtTheTopOfTheHostsWindowAndShowsItsErrorWithinTheS
     }
 }
 
-TEST_F(TransportWindow, AnOperationWithoutAParseMethodIsTurnedAwayQuietly)
+TEST_F(TransportWindow, AnOperationWithoutAParseMethodGetsItsArchiveFolderAndNothingElse)
 {
-    const auto window = shown_window();
+    // A name of the host's web-service log, one of no log at all, and one in small letters only.
+    const struct {
+        const char* operation;
+        const char* folder;
+        int lisluzba;
+    } cases[] = {
+        {"GetSubsidySet", "GetSubSet", 1638},
+        {"GetWeatherForecast", "GetWeaFor", 0},
+        {"getweatherforecast", "Getweatherforeca", 0},
+    };
+    host.log.records.clear();
+    for (const auto& [operation, folder, lisluzba] : cases) {
+        SCOPED_TRACE(operation);
+        const auto window = shown_window();
 
-    EXPECT_EQ(window->DO("GetSubsidySet", request(operations::GetDealers).text), -1);
+        EXPECT_EQ(window->DO(operation, request(operations::GetDealers).text), -1);
 
-    EXPECT_EQ(window->lnchyba, -1);
-    EXPECT_EQ(window->lcchyba, "Služba neexistuje");
-    EXPECT_EQ(window->rcval, "");
-    EXPECT_EQ(window->rcmsg, "");
-    EXPECT_EQ(window->lisluzba, 1638);
+        EXPECT_EQ(window->lnchyba, -1);
+        EXPECT_EQ(window->lcchyba, "Služba neexistuje");
+        EXPECT_EQ(window->rcval, "");
+        EXPECT_EQ(window->rcmsg, "");
+        EXPECT_EQ(window->lisluzba, lisluzba);
+        EXPECT_EQ(window->lcLogFile, folder);
+        EXPECT_TRUE(QDir{system_file("Service\\ArchXML\\" + QString{folder})}.exists());
+        EXPECT_THAT(archive(folder), IsEmpty());
+        EXPECT_EQ(shown_error(*window), "");
+    }
+    EXPECT_THAT(QDir{system_file("Service\\ArchXML")}.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
+                ElementsAre("GetSubSet", "GetWeaFor", "Getweatherforeca"));
     EXPECT_THAT(service.received(), IsEmpty());
     EXPECT_THAT(clock.waits(), IsEmpty());
-    EXPECT_THAT(archive("GetSubSet"), IsEmpty());
     EXPECT_EQ(error_log(), "");
-    EXPECT_EQ(shown_error(*window), "");
+    EXPECT_THAT(host.log.records, IsEmpty());
+    EXPECT_THAT(user.boxes(), IsEmpty());
 }
 
 TEST_F(TransportWindow, InTestModeOffersAndCommissionsAreRefused)

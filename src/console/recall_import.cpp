@@ -413,12 +413,10 @@ ImportResult import_recall_actions(const SystemObject& gokh, Clock& clock, const
 ImportOutcome import_recalls(Workstation& workstation, QWidget& console, const RecallBrand& brand,
                              const QString& folder)
 {
-    ImportResult result;
-    {
-        cntmessbox goInfo{console, zur_logo(workstation.host)};
-        result = import_recall_actions(workstation.gokh(), workstation.clock, brand, folder,
-                                       [&](const QString& text) { goInfo.zapis_txt(text); });
-    }
+    // The outcome is told over the box, which still shows how far the import came; the box goes only after that.
+    cntmessbox goInfo{console, zur_logo(workstation.host)};
+    const ImportResult result = import_recall_actions(workstation.gokh(), workstation.clock, brand, folder,
+                                                      [&](const QString& text) { goInfo.zapis_txt(text); });
     if (result.outcome == ImportOutcome::imported)
         workstation.desktop.message("Číselník Akcí byl naimportován", Icon::information, "Import", 3s);
     else if (result.outcome == ImportOutcome::failed)

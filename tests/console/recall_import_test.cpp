@@ -3,6 +3,8 @@
 #include "standin/host/installation.h"
 #include "tests/console/console_fixture.h"
 
+#include <QLineEdit>
+
 namespace zur {
 namespace {
 
@@ -205,21 +207,77 @@ TEST_F(RecallImport, TheTwoBrandsOfOneIdKeepToTheirOwnTypes)
     EXPECT_THAT(lines_of(vins, {"Znac_ID", "Typ", "Typorig"}), ElementsAre("10 KV V3C1", "910 KV V3C1"));
 }
 
-TEST_F(RecallImport, TheButtonTellsOfAnImportButNotOfAnEmptyFolder)
+TEST_F(RecallImport, TheButtonTellsTheOutcomeOverItsProgressBoxWhichThenGoesWhateverHappened)
 {
     QWidget console;
     console.resize(800, 500);
-    // The maker's own list is never read, and goes with every run that found the tables.
-    deliver("C_SDA.DAT", {"K7A1"});
-    EXPECT_EQ(import_recalls(workstation, console, ferok, import_folder()), ImportOutcome::nothing_delivered);
-    EXPECT_THAT(user.boxes(), IsEmpty());
-    EXPECT_FALSE(delivered("C_SDA.DAT"));
+    console.show();
+    /// The progress box as it stood when a message box appeared.
+    struct Under {
+        QString message;
+        bool shown = false;
+        QPoint centre;
+        QString line;
+    };
+    std::vector<Under> seen;
+    user.on_box = [&](const Message& box) {
+        Under under{.message = box.text.section('\n', 0, 0)};
+        if (const auto* progress = console.findChild<QWidget*>("goInfo")) {
+            under.shown = progress->isVisible();
+            under.centre = progress->geometry().center();
+            under.line = progress->findChild<QLineEdit*>("txtInfo")->text();
+        }
+        seen.push_back(under);
+    };
+    const QString vins_file = QString{"'K7A1','C','%1'"}.arg(persons_car.vin);
+    const struct {
+        const char* what;
+        std::function<void()> arrange;
+        ImportOutcome outcome;
+        QString message;
+        QString line;
+    } cases[] = {
+        // The maker's own list is never read, and goes with every run that found the tables.
+        {"an empty folder", [&] { deliver("C_SDA.DAT", {"K7A1"}); }, ImportOutcome::nothing_delivered, "", ""},
+        {"a delivery",
+         [&] {
+             deliver("C_sda_VIN.da0", {"'Typorig','fabrikant','VIN'", vins_file});
+             deliver("C_sda_nd.da0", {"'Typorig','fabrikant','SJKPOV','spocet','x','Snazev'",
+                                      "'K7A1','C','FK1-201-117',2,'',''", "'K7A1','C','FK1-201-118',1,'',''"});
+         },
+         ImportOutcome::imported, "Číselník Akcí byl naimportován", "Import ND 2  z 2"},
+        {"a delivery file that cannot be read", [&] { write_file(join_path(import_folder(), "C_sda_nd.da0"), {}); },
+         ImportOutcome::failed, "Číselník Akcí nebyl naimportován", ""},
+        {"a host table that will not open",
+         [&] {
+             remove_file(join_path(import_folder(), "C_sda_nd.da0"));
+             deliver("C_sda_VIN.da0", {"'Typorig','fabrikant','VIN'", vins_file});
+             remove_file(data_file(table_paths::recall_work));
+         },
+         ImportOutcome::not_run, "", ""},
+    };
+    for (const auto& [what, arrange, outcome, message, line] : cases) {
+        SCOPED_TRACE(what);
+        seen.clear();
+        arrange();
 
-    deliver("C_sda_VIN.da0", {"'Typorig','fabrikant','VIN'", QString{"'K7A1','C','%1'"}.arg(persons_car.vin)});
-    EXPECT_EQ(import_recalls(workstation, console, ferok, import_folder()), ImportOutcome::imported);
-    EXPECT_THAT(user.boxes(), ElementsAre(Message{"Číselník Akcí byl naimportován", Icon::information, "Import", 3s}));
+        EXPECT_EQ(import_recalls(workstation, console, ferok, import_folder()), outcome);
+
+        if (!message.isEmpty()) {
+            ASSERT_EQ(seen.size(), 1U);
+            EXPECT_EQ(seen[0].message, message);
+            EXPECT_TRUE(seen[0].shown) << "the box still stands under the message";
+            EXPECT_NEAR(seen[0].centre.x(), console.rect().center().x(), 1);
+            EXPECT_NEAR(seen[0].centre.y(), console.rect().center().y(), 1);
+            EXPECT_EQ(seen[0].line, line);
+        } else {
+            EXPECT_THAT(seen, IsEmpty());
+        }
+        EXPECT_EQ(console.findChild<QWidget*>("goInfo"), nullptr);
+    }
+    EXPECT_FALSE(delivered("C_SDA.DAT"));
     EXPECT_EQ(vins.visible_count(), 1);
-    EXPECT_EQ(console.findChild<QWidget*>("goInfo"), nullptr);
+    EXPECT_TRUE(delivered("C_sda_VIN.da0"));
 }
 
 TEST(SampleDelivery, ReplacesTheSampleDealersRecallsAndIsConsumed)

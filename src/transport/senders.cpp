@@ -59,8 +59,8 @@ void receive(const HttpReply& answer, Reply& reply)
     if (answer.body.isEmpty()) {
         reply.lnchyba = -99;
         reply.lcchyba = "Služba neodpověděla";
-    } else if (const auto document = XmlDocument::from_bytes(answer.body)) {
-        reply._odpoved = document->to_text();
+    } else if (auto text = XmlDocument::rewrite(answer.body)) {
+        reply._odpoved = std::move(*text);
     }
 }
 

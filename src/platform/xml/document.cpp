@@ -63,16 +63,20 @@ struct XmlTree {
 
 namespace {
 
-class TreeBuilder {
+/// Reads the tokens of a document into a sink, with the rules of every reading: no DTD and no entity of one, no
+/// deeper nesting than the limit, and at least one element. The sink is told of each element and of each run of text
+/// inside one; whatever lies outside the root but its declaration is passed over.
+template <typename Sink>
+class TokenReader {
 public:
-    explicit TreeBuilder(QXmlStreamReader& reader) : reader_{reader} {}
+    TokenReader(QXmlStreamReader& reader, Sink& sink) : reader_{reader}, sink_{sink} {}
 
-    /// `feed` hands the reader its text: all at once, or piece by piece.
+    /// `feed` hands the reader its text: all at once, or piece by piece. False when the reader refuses the document,
+    /// with its reason in `why`.
     template <typename Feed>
-    std::shared_ptr<const XmlTree> build(Feed& feed, QString* why)
+    bool read(Feed& feed, QString* why)
     {
         reader_.setNamespaceProcessing(false);
-        tree_->nodes.emplace_back();
         for (;;) {
             feed.keep_ahead();
             const QXmlStreamReader::TokenType token = reader_.readNext();
@@ -82,35 +86,37 @@ public:
             if (reader_.atEnd())
                 break;
         }
-        if (!reader_.hasError() && tree_->nodes.size() == 1)
+        if (!reader_.hasError() && !any_element_)
             reader_.raiseError("The document has no element.");
         if (reader_.hasError()) {
             if (why)
                 *why = QString{"Line %1: %2"}.arg(reader_.lineNumber()).arg(reader_.errorString());
-            return nullptr;
+            return false;
         }
-        tree_->nodes.front().end = tree_->nodes.size();
-        return tree_;
+        return true;
     }
 
 private:
     void take(QXmlStreamReader::TokenType token)
     {
-        auto& nodes = tree_->nodes;
         switch (token) {
         case QXmlStreamReader::StartDocument:
-            tree_->has_declaration = !reader_.documentVersion().isEmpty();
+            sink_.declaration(!reader_.documentVersion().isEmpty());
             break;
         case QXmlStreamReader::StartElement:
-            open_element();
+            if (depth_ == XmlDocument::nesting_limit)
+                return reader_.raiseError("The elements are nested too deeply.");
+            ++depth_;
+            any_element_ = true;
+            sink_.open(reader_.qualifiedName(), reader_.attributes());
             break;
         case QXmlStreamReader::EndElement:
-            nodes[open_.back()].end = nodes.size();
-            open_.pop_back();
+            --depth_;
+            sink_.close();
             break;
         case QXmlStreamReader::Characters:
-            if (!open_.empty())
-                nodes.push_back({.content = tree_->keep(reader_.text()), .end = nodes.size() + 1, .is_text = true});
+            if (depth_ > 0)
+                sink_.characters(reader_.text());
             break;
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
@@ -121,13 +127,23 @@ private:
         }
     }
 
-    void open_element()
+    QXmlStreamReader& reader_;
+    Sink& sink_;
+    size_t depth_ = 0;
+    bool any_element_ = false;
+};
+
+/// Makes the tree of a document.
+class TreeBuilder {
+public:
+    TreeBuilder() { tree_->nodes.emplace_back(); }
+
+    void declaration(bool present) { tree_->has_declaration = present; }
+
+    void open(QStringView name, const QXmlStreamAttributes& attributes)
     {
-        if (open_.size() == XmlDocument::nesting_limit)
-            return reader_.raiseError("The elements are nested too deeply.");
-        const QXmlStreamAttributes attributes = reader_.attributes();
         open_.push_back(tree_->nodes.size());
-        auto& element = tree_->nodes.emplace_back(XmlTree::Node{.content = shared_name(reader_.qualifiedName())});
+        auto& element = tree_->nodes.emplace_back(XmlTree::Node{.content = shared_name(name)});
         if (attributes.isEmpty())
             return;
         auto& block = tree_->attribute_block(static_cast<size_t>(attributes.size()));
@@ -137,16 +153,87 @@ private:
             block.push_back({shared_name(attribute.qualifiedName()), tree_->keep(attribute.value())});
     }
 
+    void close()
+    {
+        tree_->nodes[open_.back()].end = tree_->nodes.size();
+        open_.pop_back();
+    }
+
+    void characters(QStringView text)
+    {
+        auto& nodes = tree_->nodes;
+        nodes.push_back({.content = tree_->keep(text), .end = nodes.size() + 1, .is_text = true});
+    }
+
+    std::shared_ptr<const XmlTree> result()
+    {
+        tree_->nodes.front().end = tree_->nodes.size();
+        return tree_;
+    }
+
+private:
     QStringView shared_name(QStringView name)
     {
         const auto known = names_.constFind(name);
         return known != names_.cend() ? *known : *names_.insert(tree_->keep(name));
     }
 
-    QXmlStreamReader& reader_;
     std::shared_ptr<XmlTree> tree_ = std::make_shared<XmlTree>();
     std::vector<size_t> open_;
     QSet<QStringView> names_;
+};
+
+/// Writes a document out again as it is read, just as `XmlDocument::to_text` writes its tree: the tree is never made.
+class TextWriter {
+public:
+    void declaration(bool present)
+    {
+        if (present)
+            out_ = declaration_line.toString();
+    }
+
+    void open(QStringView name, const QXmlStreamAttributes& attributes)
+    {
+        end_start_tag();
+        out_.append(u'<').append(name);
+        for (const QXmlStreamAttribute& attribute : attributes)
+            append_attribute(out_, attribute.qualifiedName(), attribute.value());
+        open_.push_back(name.toString());
+        start_tag_open_ = true;
+    }
+
+    void close()
+    {
+        if (start_tag_open_)
+            out_.append(u"/>");
+        else
+            out_.append(u"</").append(open_.back()).append(u'>');
+        start_tag_open_ = false;
+        open_.pop_back();
+    }
+
+    void characters(QStringView text)
+    {
+        end_start_tag();
+        append_text(out_, text);
+    }
+
+    QString result() { return std::move(out_); }
+
+    static constexpr QStringView declaration_line = u"<?xml version=\"1.0\"?>\n";
+
+private:
+    /// An element is written empty, "<a/>", until something is found inside it.
+    void end_start_tag()
+    {
+        if (start_tag_open_)
+            out_.append(u'>');
+        start_tag_open_ = false;
+    }
+
+    QString out_;
+    std::vector<QString> open_;
+    bool start_tag_open_ = false;
 };
 
 /// The whole text, added when the reader is made.
@@ -233,21 +320,26 @@ bool may_read_bytes_in_pieces(const QByteArray& bytes)
     return !text.startsWith("<?xml") || text.first(std::min(text.size(), XmlDocument::reading_piece)).contains("?>");
 }
 
-/// The tree of a document held as text or as bytes. A large one is read in pieces; should the reader refuse it, or end
-/// before its last piece, it is read again whole, so that the verdict and its reason are those of the whole text.
-template <typename Text>
-std::shared_ptr<const XmlTree> read_tree(const Text& text, bool may_read_in_pieces, QString* why)
+/// What `Sink` makes of a document held as text or as bytes; nothing when the document is refused. A large one is read
+/// in pieces; should the reader refuse it, or end before its last piece, it is read again whole, so that the verdict
+/// and its reason are those of the whole text.
+template <typename Sink, typename Text>
+auto read_document(const Text& text, bool may_read_in_pieces, QString* why)
+    -> std::optional<decltype(std::declval<Sink&>().result())>
 {
     if (may_read_in_pieces && text.size() > XmlDocument::reading_piece) {
         QXmlStreamReader reader;
         InPieces pieces{reader, text};
-        auto tree = TreeBuilder{reader}.build(pieces, nullptr);
-        if (tree && pieces.added_all())
-            return tree;
+        Sink sink;
+        if (TokenReader{reader, sink}.read(pieces, nullptr) && pieces.added_all())
+            return sink.result();
     }
     QXmlStreamReader reader{text};
     AllAtOnce whole;
-    return TreeBuilder{reader}.build(whole, why);
+    Sink sink;
+    if (TokenReader{reader, sink}.read(whole, why))
+        return sink.result();
+    return std::nullopt;
 }
 
 QStringView without_prefix(QStringView name)
@@ -373,19 +465,24 @@ std::vector<XmlElement> XmlElement::all_local(const QString& local_name) const
 
 std::optional<XmlDocument> XmlDocument::parse(const QString& text, QString* why)
 {
-    auto tree = read_tree(text, true, why);
-    return tree ? std::optional{XmlDocument{std::move(tree)}} : std::nullopt;
+    auto tree = read_document<TreeBuilder>(text, true, why);
+    return tree ? std::optional{XmlDocument{std::move(*tree)}} : std::nullopt;
 }
 
 std::optional<XmlDocument> XmlDocument::from_bytes(const QByteArray& bytes, QString* why)
 {
-    auto tree = read_tree(bytes, may_read_bytes_in_pieces(bytes), why);
-    return tree ? std::optional{XmlDocument{std::move(tree)}} : std::nullopt;
+    auto tree = read_document<TreeBuilder>(bytes, may_read_bytes_in_pieces(bytes), why);
+    return tree ? std::optional{XmlDocument{std::move(*tree)}} : std::nullopt;
+}
+
+std::optional<QString> XmlDocument::rewrite(const QByteArray& bytes, QString* why)
+{
+    return read_document<TextWriter>(bytes, may_read_bytes_in_pieces(bytes), why);
 }
 
 QString XmlDocument::to_text() const
 {
-    QString out = tree().has_declaration ? "<?xml version=\"1.0\"?>\n" : "";
+    QString out = tree().has_declaration ? TextWriter::declaration_line.toString() : QString{};
     write_node(out, tree(), 1);
     return out;
 }

@@ -75,6 +75,41 @@ TEST(XmlDocument, IsWrittenOutWithABareDeclarationAndEscapedText)
     EXPECT_EQ(XmlDocument::parse("<a/>").value().to_text(), "<a/>");
 }
 
+// The envelope of a reply is only written out again, without its tree: to the same text, or to the same refusal.
+TEST(XmlDocument, IsRewrittenWithoutItsTreeAsItsTreeWritesIt)
+{
+    const QByteArray large = "<?xml version=\"1.0\"?><r a='x'>" + QByteArray(3 * XmlDocument::reading_piece, 'x') +
+                             "<![CDATA[<]]&>]]>&lt;&amp;&#x10D;</r>";
+    const QByteArray cases[]{
+        R"(<?xml version="1.0" encoding="UTF-8"?><p:a xmlns:p='u' q='"&lt;	'> <b></b><![CDATA[<c d="&">]]></p:a>)",
+        "<a/>",
+        "<a><!-- only a comment --><?pi inside?></a>",
+        "<a><![CDATA[]]></a>",
+        "\n<!-- before --><a>\n  <b c=\"1\"/>\n</a>\n<!-- after -->\n",
+        "<?xml version=\"1.0\" encoding=\"Windows-1250\"?><a>\xC8\xE8</a>",
+        "<a>\r\n\x01</a>",
+        large,
+        large + "<r/>",
+        large.first(large.size() - 2),
+        "<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>",
+        QByteArray{"<a>"}.repeated(300) + "</a>",
+        "",
+        "<?xml version=\"1.0\"?><!-- no element -->",
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.left(80).toStdString());
+        QString tree_why;
+        QString why;
+        const auto document = XmlDocument::from_bytes(bytes, &tree_why);
+        const auto text = XmlDocument::rewrite(bytes, &why);
+        ASSERT_EQ(text.has_value(), document.has_value());
+        EXPECT_EQ(why, tree_why);
+        if (document) {
+            EXPECT_EQ(*text, document->to_text());
+        }
+    }
+}
+
 /// A document of a long text, with `fragment` set so that the end of its third reading piece falls `before`
 /// characters ahead of the fragment's end. By then the reader has used up what it was given ahead within the text, so
 /// that it runs out of data there: the fragment is split where the reader stops, at each position in turn.

@@ -73,8 +73,8 @@ public:
     /// As `parse`, but the byte order mark or the declaration decides the encoding, and UTF-8 failing both.
     static std::optional<XmlDocument> from_bytes(const QByteArray& bytes, QString* why = nullptr);
 
-    /// `from_bytes(bytes)->to_text()`, the same verdict and the same text, without the tree: for a document that is only
-    /// to be written out again, such as the envelope of a reply, which then is not held once more in its tree.
+    /// `from_bytes(bytes)->to_text()`, the same verdict and the same text, without the tree: for a document that is
+    /// only to be written out again, such as the envelope of a reply, which then is not held once more in its tree.
     static std::optional<QString> rewrite(const QByteArray& bytes, QString* why = nullptr);
 
     XmlElement root() const { return children().front(); }

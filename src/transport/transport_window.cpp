@@ -249,7 +249,7 @@ int frmkomunik016::dispatch(const QString& operation, const QString& request, co
     }
     Reply reply{
         .workspace = *workspace,
-        .savearch = [&archive](const QString& text, char kind) { archive.savearch(text, kind); },
+        .savearch = StageStore{archive},
         .lnchyba = lnchyba,
         .lcchyba = lcchyba,
         .UsedCursor = UsedCursor,

@@ -362,22 +362,56 @@ std::optional<XmlElement> first_of(const std::vector<XmlElement>& elements)
     return elements.empty() ? std::nullopt : std::optional{elements.front()};
 }
 
-void write_node(QString& out, const XmlTree& tree, size_t index)
+/// Where a tree is written out: one text, or pieces handed on as they fill.
+class NodeOut {
+public:
+    explicit NodeOut(const std::function<void(QStringView piece)>* take = nullptr) : take_{take} {}
+
+    QString& text() { return text_; }
+
+    /// Hands on what has been written, once it is a piece.
+    void hand_on(bool last = false)
+    {
+        if (!take_ || (!last && text_.size() < XmlDocument::reading_piece))
+            return;
+        (*take_)(text_);
+        text_.resize(0);
+    }
+
+private:
+    const std::function<void(QStringView piece)>* take_;
+    QString text_;
+};
+
+void write_node(NodeOut& out, const XmlTree& tree, size_t index)
 {
     const XmlTree::Node& node = tree.nodes[index];
-    if (node.is_text)
-        return append_text(out, node.content);
-    out.append(u'<').append(node.content);
-    for (const XmlAttribute& attribute : XmlTree::attributes_of(node))
-        append_attribute(out, attribute.name, attribute.value);
-    if (node.end == index + 1) {
-        out.append(u"/>");
-        return;
+    if (node.is_text) {
+        append_text(out.text(), node.content);
+        return out.hand_on();
     }
-    out.append(u'>');
+    out.text().append(u'<').append(node.content);
+    for (const XmlAttribute& attribute : XmlTree::attributes_of(node))
+        append_attribute(out.text(), attribute.name, attribute.value);
+    if (node.end == index + 1) {
+        out.text().append(u"/>");
+        return out.hand_on();
+    }
+    out.text().append(u'>');
+    out.hand_on();
     for (size_t child = index + 1; child < node.end; child = tree.nodes[child].end)
         write_node(out, tree, child);
-    out.append(u"</").append(node.content).append(u'>');
+    out.text().append(u"</").append(node.content).append(u'>');
+    out.hand_on();
+}
+
+/// Writes the whole tree, its declaration first.
+void write_tree(NodeOut& out, const XmlTree& tree)
+{
+    if (tree.has_declaration)
+        out.text() = TextWriter::declaration_line.toString();
+    write_node(out, tree, 1);
+    out.hand_on(true);
 }
 
 } // namespace
@@ -482,9 +516,15 @@ std::optional<QString> XmlDocument::rewrite(const QByteArray& bytes, QString* wh
 
 QString XmlDocument::to_text() const
 {
-    QString out = tree().has_declaration ? TextWriter::declaration_line.toString() : QString{};
-    write_node(out, tree(), 1);
-    return out;
+    NodeOut out;
+    write_tree(out, tree());
+    return std::move(out.text());
+}
+
+void XmlDocument::write_text(const std::function<void(QStringView piece)>& take) const
+{
+    NodeOut out{&take};
+    write_tree(out, tree());
 }
 
 } // namespace zur

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -81,6 +82,9 @@ public:
 
     /// The document written out again, CDATA sections as escaped text and a declaration as `<?xml version="1.0"?>`.
     QString to_text() const;
+    /// The same text handed to `take` a piece of about `reading_piece` characters at a time, in order, so that a large
+    /// document is never written out whole.
+    void write_text(const std::function<void(QStringView piece)>& take) const;
 
 private:
     explicit XmlDocument(std::shared_ptr<const XmlTree> tree) : XmlElement{std::move(tree), 0} {}

@@ -72,7 +72,7 @@ std::optional<XmlDocument> open_reply(Reply& reply, const Preamble& preamble)
     if (!open_text(reply, preamble, text, document))
         return std::nullopt;
     if (preamble.archive_parsed_early && document)
-        reply.savearch(document->to_text(), 'T');
+        reply.savearch(*document, 'T');
     if (!has_element(document, preamble.root)) {
         reject_reply(reply, text, document ? &*document : nullptr, preamble);
         return std::nullopt;
@@ -81,7 +81,7 @@ std::optional<XmlDocument> open_reply(Reply& reply, const Preamble& preamble)
     // document is written out.
     text = QString{};
     if (!preamble.archive_parsed_early)
-        reply.savearch(document->to_text(), 'T');
+        reply.savearch(*document, 'T');
     if (const auto code = document->first("Zur:ReturnCode")) {
         reply.rcval = code->attribute("Val");
         reply.rcmsg = code->attribute("Msg");
@@ -104,7 +104,7 @@ SoapReply open_soap_reply(Reply& reply, const Preamble& preamble)
         return opened;
     opened.has_response = has_element(opened.document, preamble.root);
     if (opened.has_response)
-        reply.savearch(opened.document->to_text(), 'T');
+        reply.savearch(*opened.document, 'T');
     return opened;
 }
 

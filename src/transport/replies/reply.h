@@ -2,12 +2,37 @@
 
 #include <QStringList>
 
+#include <concepts>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 namespace zur {
 
+class Archive;
 class Workspace;
+class XmlDocument;
+
+/// Stores each stage of a reply under its kind letter ('O', 'R', 'T' or 'E'); it never fails. The archive is handed a
+/// document a piece at a time as it is written out, so that a large reply is not held once more to be stored; any other
+/// store is given the written document whole.
+class StageStore {
+public:
+    template <typename Save>
+    requires(std::invocable<Save, const QString&, char> && !std::same_as<std::remove_cvref_t<Save>, StageStore>)
+        StageStore(Save save)
+        : whole_{std::move(save)}
+    {
+    }
+    explicit StageStore(const Archive& archive) : archive_{&archive} {}
+
+    void operator()(const QString& text, char kind) const;
+    void operator()(const XmlDocument& document, char kind) const;
+
+private:
+    std::function<void(const QString& text, char kind)> whole_;
+    const Archive* archive_ = nullptr;
+};
 
 /// One commission that InsertCommission has made.
 struct CommissionRow {
@@ -26,8 +51,8 @@ struct Reply {
 
     /// Where the result tables are made. They stay open, and are the caller's to close.
     Workspace& workspace;
-    /// Stores one stage of the reply under its kind letter ('O', 'R', 'T' or 'E'). It never fails.
-    std::function<void(const QString& text, char kind)> savearch;
+    /// Stores each stage of the reply.
+    StageStore savearch;
     /// The reply text: the body written out again as a document, or a canned reply. Empty when none came.
     QString _odpoved;
     /// 0 when no HTTP answer came, as with a canned reply.

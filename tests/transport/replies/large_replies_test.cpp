@@ -101,13 +101,18 @@ struct Left {
     std::string summary;
 };
 
-Left outcome_of(const QByteArray& body, void (*parse)(Reply&))
+/// How the archive is given the stages: as the transport gives them, or each as one text.
+enum class Stages { as_the_transport_gives_them, each_whole };
+
+Left outcome_of(const QByteArray& body, void (*parse)(Reply&), Stages stages)
 {
     const QTemporaryDir root;
     const standin::SimulatedClock clock{DateTime{2024, 7, 2, 8, 30, 15}};
     const Archive archive{root.path(), "GetCustomerSet", clock};
     Workspace workspace;
-    Reply reply{workspace, [&](const QString& text, char kind) { archive.savearch(text, kind); }};
+    Reply reply{workspace, StageStore{archive}};
+    if (stages == Stages::each_whole)
+        reply.savearch = [&](const QString& text, char kind) { archive.savearch(text, kind); };
     receive({200, "text/xml", body}, reply);
     parse(reply);
 
@@ -169,8 +174,10 @@ TEST(LargeReplies, EachPackingLeavesTheSameFilesTextAndTables)
          "17d0a0add367f4cbf3ccd7e2df30ff522eeefbbc21e162c11f06a80fe2327a88"},
     };
     for (const Case& test : cases) {
-        const Left left = outcome_of(test.body, test.parse);
-        EXPECT_EQ(left.digest, test.digest) << test.name << ": " << left.summary;
+        for (const Stages stages : {Stages::as_the_transport_gives_them, Stages::each_whole}) {
+            const Left left = outcome_of(test.body, test.parse, stages);
+            EXPECT_EQ(left.digest, test.digest) << test.name << ": " << left.summary;
+        }
     }
 }
 
@@ -204,8 +211,10 @@ TEST(LargeReplies, ADamagedReplyLeavesTheSameVerdictFilesAndTables)
          getcustomerset, "44c11162d5f35fb8fa58ae277e684d0d17719528d5e4a13fc3f135b4def70383"},
     };
     for (const Case& test : cases) {
-        const Left left = outcome_of(test.body, test.parse);
-        EXPECT_EQ(left.digest, test.digest) << test.name << ": " << left.summary;
+        for (const Stages stages : {Stages::as_the_transport_gives_them, Stages::each_whole}) {
+            const Left left = outcome_of(test.body, test.parse, stages);
+            EXPECT_EQ(left.digest, test.digest) << test.name << ": " << left.summary;
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
+#include <array>
+
 namespace zur {
 namespace {
 
@@ -132,6 +134,8 @@ public:
         if (role == Qt::DisplayRole)
             return column.header;
         if (role == Qt::TextAlignmentRole) {
+            if (column.heading)
+                return QVariant{(*column.heading & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter};
             const std::optional<Field> field = field_of(column);
             const Qt::Alignment cell = alignment(column, field && is_amount(field->type));
             return QVariant{(cell & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter};
@@ -311,10 +315,42 @@ private:
     const GridModel& model_;
 };
 
+/// The header at the left edge of the lines: no numbers, only a triangle in the section of the current line. Its width
+/// and the triangle's size come from its font, which is the grid's.
+class MarkerHeader final : public QHeaderView {
+public:
+    MarkerHeader() : QHeaderView{Qt::Vertical} {}
+
+    QSize sizeHint() const override { return {fontMetrics().height(), QHeaderView::sizeHint().height()}; }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override
+    {
+        // The header's own drawing leaves the painter clipped to nothing.
+        painter->save();
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        painter->restore();
+        if (!selectionModel() || selectionModel()->currentIndex().row() != logicalIndex)
+            return;
+        const qreal side = std::max(4, fontMetrics().height() / 2);
+        const QPointF centre = QRectF{rect}.center();
+        const std::array points{centre + QPointF{-side / 3, -side / 2}, centre + QPointF{-side / 3, side / 2},
+                                centre + QPointF{side * 2 / 3, 0}};
+        painter->save();
+        painter->setClipRect(rect);
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(palette().color(QPalette::WindowText));
+        painter->drawPolygon(points.data(), static_cast<int>(points.size()));
+        painter->restore();
+    }
+};
+
 class GridView final : public QTableView {
 public:
     GridView() : model_{*new GridModel{*this}}, delegate_{*new CellDelegate{*this, model_}}
     {
+        setVerticalHeader(new MarkerHeader);
         setModel(&model_);
         setItemDelegate(&delegate_);
         setSelectionMode(SingleSelection);
@@ -325,6 +361,8 @@ public:
         setAlternatingRowColors(false);
         verticalHeader()->hide();
         verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        verticalHeader()->setSectionsClickable(false);
+        verticalHeader()->setHighlightSections(false);
         horizontalHeader()->setSectionsClickable(false);
         horizontalHeader()->setHighlightSections(false);
         horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -338,6 +376,9 @@ public:
             if (table.recno() != recno)
                 handle_input(*this, [table, recno] { table.go(recno); });
         });
+        // The marker follows the current line, however it moved.
+        connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this] { verticalHeader()->viewport()->update(); });
         on_refresh(
             *this, [this] { settle(); }, RefreshOrder::tables);
     }
@@ -434,7 +475,8 @@ public:
     QSize sizeHint() const override
     {
         const QSize widest = largest_window - QSize{40, 120};
-        const int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width() + asked_width();
+        const int marker = verticalHeader()->isHidden() ? 0 : verticalHeader()->sizeHint().width();
+        const int width = 2 * frameWidth() + marker + verticalScrollBar()->sizeHint().width() + asked_width();
         // A grid wider than the widest window scrolls sideways, and its scroll bar takes the room of its own.
         const int scroll_bar = width > widest.width() ? horizontalScrollBar()->sizeHint().height() : 0;
         return QSize{width, height_for(rows_asked_) + scroll_bar}.boundedTo(widest);
@@ -455,8 +497,9 @@ protected:
         if (event->type() != QEvent::FontChange)
             return;
         // Qt hands a new font down to the children in turn, and a scroll bar that the headers' new sizes bring up moves
-        // among them: the header after it would keep its former font.
+        // among them: a header after it would keep its former font.
         horizontalHeader()->setFont({});
+        verticalHeader()->setFont({});
         fit_rows();
         if (fitted_)
             fit_columns();
@@ -555,6 +598,13 @@ GridColumn GridColumn::right_aligned() const
     return changed;
 }
 
+GridColumn GridColumn::centred_heading() const
+{
+    GridColumn changed = *this;
+    changed.heading = Qt::AlignHCenter;
+    return changed;
+}
+
 GridColumn GridColumn::mask(const QString& mask) const
 {
     GridColumn changed = *this;
@@ -636,6 +686,13 @@ Grid Grid::visible_rows(int rows) const
 Grid Grid::row_colours(RowColour colour) const
 {
     model().colour_ = std::move(colour);
+    return *this;
+}
+
+Grid Grid::row_marker() const
+{
+    (*this)->verticalHeader()->show();
+    (*this)->updateGeometry();
     return *this;
 }
 

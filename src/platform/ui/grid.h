@@ -32,6 +32,8 @@ struct GridColumn {
     int characters = 0;
     /// None: numbers on the right, everything else on the left.
     std::optional<Qt::Alignment> alignment;
+    /// None: the header stands where the cells do.
+    std::optional<Qt::Alignment> heading;
     QString number_mask;
     bool wraps = false;
     bool ticks = false;
@@ -39,6 +41,8 @@ struct GridColumn {
     GridColumn width(int characters) const;
     GridColumn centred() const;
     GridColumn right_aligned() const;
+    /// The header in the middle of the column, wherever its cells stand.
+    GridColumn centred_heading() const;
     /// Shapes a number, as `masked` does.
     GridColumn mask(const QString& mask) const;
     /// Breaks its text into as many lines as the row is tall. The column takes the width that the others leave.
@@ -75,6 +79,8 @@ public:
     Grid visible_rows(int rows) const;
     /// The colour behind every cell of a row. An invalid colour leaves the grid's own.
     Grid row_colours(RowColour colour) const;
+    /// A narrow header at the left edge of the lines, which marks the current one. A grid has none at first.
+    Grid row_marker() const;
     /// Lines between the rows only (`Qt::Horizontal`), or none at all (`{}`). At first there are both.
     Grid lines(Qt::Orientations directions) const;
     /// Shows only the rows of its table whose `field` equals `parent_field` (by default its namesake) in the current

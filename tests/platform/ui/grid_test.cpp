@@ -117,6 +117,76 @@ TEST_F(GridTest, ShowsItsColumnsAsTheyAreGiven)
     EXPECT_LT(header.sectionSize(0), header.sectionSize(5));
 }
 
+TEST_F(GridTest, AHeadingStandsInTheMiddleWhereverItsCellsStand)
+{
+    const Grid packet_grid = grid("grdPaket", packets,
+                                  {
+                                      column("Cena paketu", "PackagePri").centred_heading(),
+                                      column("Veličina", "PacketId").centred_heading(),
+                                      column("ID", "Number").centred().centred_heading(),
+                                      column("Náklady paketu", "PackageCos"),
+                                  });
+    const auto heading = [&](int column) {
+        return packet_grid->model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
+               Qt::AlignHorizontal_Mask;
+    };
+    for (int column = 0; column < 3; ++column)
+        EXPECT_EQ(heading(column), Qt::AlignHCenter) << column;
+    EXPECT_EQ(alignment_of(packet_grid, 0, 0), Qt::AlignRight);
+    EXPECT_EQ(alignment_of(packet_grid, 0, 1), Qt::AlignLeft);
+    EXPECT_EQ(alignment_of(packet_grid, 0, 2), Qt::AlignHCenter);
+    // Without it the heading stands where the cells do.
+    EXPECT_EQ(heading(3), Qt::AlignRight);
+}
+
+TEST_F(GridTest, ARowMarkerIsANarrowHeaderThatMarksTheCurrentLineInTheWindowsFont)
+{
+    std::vector<GridColumn> columns = packet_columns();
+    columns[2] = column("Hodnota", "PacketDesc");
+    const Grid plain = grid("grdPlain", packets, columns).read_only();
+    const Grid marked = grid("grdPaket", packets, columns).read_only().row_marker();
+    window.set_body(Column{plain, marked});
+    window.show();
+
+    // A grid has no marker unless it asks for one.
+    EXPECT_TRUE(plain->verticalHeader()->isHidden());
+    const QHeaderView& marker = *marked->verticalHeader();
+    ASSERT_TRUE(marker.isVisible());
+    EXPECT_EQ(marker.width(), window.fontMetrics().height());
+    // The grid asks for the marker's room besides its columns'.
+    EXPECT_EQ(marked->sizeHint().width(), plain->sizeHint().width() + marker.width());
+    EXPECT_LE(marked->horizontalHeader()->length(), marked->viewport()->width());
+    EXPECT_FALSE(marked->horizontalScrollBar()->isVisible());
+
+    // The lines whose section of the marker holds dark pixels.
+    const auto marked_lines = [&] {
+        const QImage image = marker.viewport()->grab().toImage();
+        std::vector<int> lines;
+        for (int line = 0; line < marked.line_count(); ++line) {
+            const int top = marker.sectionViewportPosition(line);
+            int inked = 0;
+            for (int y = top; y < top + marker.sectionSize(line); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    inked += qGray(image.pixel(x, y)) < 96 ? 1 : 0;
+            if (inked > 0)
+                lines.push_back(line);
+        }
+        return lines;
+    };
+    EXPECT_THAT(marked_lines(), ElementsAre(0));
+    click_line(marked, 2);
+    EXPECT_THAT(marked_lines(), ElementsAre(2));
+    window.handle([&] { packets.go(2); });
+    EXPECT_THAT(marked_lines(), ElementsAre(1));
+    window.handle([&] { packets.go_eof(); });
+    EXPECT_THAT(marked_lines(), testing::IsEmpty());
+
+    QFont larger = window.font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    window.setFont(larger);
+    EXPECT_EQ(marker.width(), QFontMetrics{larger}.height());
+}
+
 TEST_F(GridTest, TheCurrentLineIsTheTablesCurrentRow)
 {
     const Grid packet_grid = grid("grdPaket", packets, packet_columns()).read_only();

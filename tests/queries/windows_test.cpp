@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -315,6 +316,16 @@ TEST_F(PrepaidTest, WithoutAFullVinItAsksForTodaysCases)
         EXPECT_TRUE(shown(shown_window, "grdSeznam"));
         EXPECT_EQ(lines(shown_window, "grdSeznam"), 3);
         auto& list = find<QTableView>(shown_window, "grdSeznam");
+        // Every heading is centred, whatever its cells do, and a marker stands at the left of the lines.
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(list.model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                          Qt::AlignHorizontal_Mask,
+                      Qt::AlignHCenter)
+                << list.model()->headerData(column, Qt::Horizontal).toString().toStdString();
+        EXPECT_EQ(list.model()->index(0, 3).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                      Qt::AlignHorizontal_Mask,
+                  Qt::AlignRight);
+        EXPECT_TRUE(list.verticalHeader()->isVisible());
         list.setFocus();
         QTest::keyClick(&list, Qt::Key_Down);
         EXPECT_EQ(text_of(shown_window, "txtVIN"), samples::firms_car.vin);

@@ -58,13 +58,14 @@ frm_getprepaidservicebusinesscase::frm_getprepaidservicebusinesscase(Workstation
     const Grid list =
         grid("grdSeznam", car,
              {
-                 column("RZ", "C_LicenceP").width(12),
-                 column("Model", "C_ModDes").wrapped(),
+                 column("RZ", "C_LicenceP").width(12).centred_heading(),
+                 column("Model", "C_ModDes").wrapped().centred_heading(),
                  column("Uhrazeno", "P_DateSold").centred().width(14),
-                 column("Předplaceno km", "P_PreKil").width(14),
-                 column("Period", "P_PrePer").width(12),
+                 column("Předplaceno km", "P_PreKil").width(14).centred_heading(),
+                 column("Period", "P_PrePer").width(12).centred_heading(),
              })
             .read_only()
+            .row_marker()
             .visible_rows(4)
             .row_colours([](const TableRow& row) { return row.number() % 2 == 1 ? QColor{Qt::white} : light_green; })
             .visible_when(several);

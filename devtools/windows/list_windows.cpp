@@ -230,7 +230,7 @@ frm_test_getcarservicepacketset::frm_test_getcarservicepacketset(Workstation& wo
     grdCategories_.read_only().visible_rows(12);
     grdCategories_->horizontalHeader()->hide();
     grdCategories_->setFixedWidth(fontMetrics().horizontalAdvance('0') * 34);
-    grdPackets_.read_only().visible_rows(12).visible_when([this] { return packets_shown_; });
+    grdPackets_.read_only().row_marker().visible_rows(12).visible_when([this] { return packets_shown_; });
     grdPackets_->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 70);
 
     const auto before_reply = [this] { return !tables().is_open(restrictions); };

@@ -2,6 +2,7 @@
 #include "devtools/windows/list_windows.h"
 #include "tests/queries/query_fixture.h"
 
+#include <QHeaderView>
 #include <QTableView>
 
 namespace zur {
@@ -256,6 +257,10 @@ TEST_F(TestWindowTest, PacketsAreCountedAndListedByTheCatalogueCategoriesInCzech
         click(shown, "cmdSend");
         EXPECT_EQ(sent("GetCarServicePacketSet", "Zur:CarServicePacketSet", "VIN"), samples::new_car.vin);
         EXPECT_THAT(counted(), ElementsAre(std::pair{"Brzdy", 1}, std::pair{"Čištění", 0}, std::pair{"Údržba", 2}));
+
+        // The packets have a row marker, the categories none.
+        EXPECT_TRUE(find<QTableView>(shown, "grdPackets").verticalHeader()->isVisible());
+        EXPECT_FALSE(find<QTableView>(shown, "grdCategories").verticalHeader()->isVisible());
 
         // The first category is current: the brake pads, with their restriction.
         EXPECT_EQ(lines(shown, "grdPackets"), 1);

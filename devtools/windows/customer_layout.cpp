@@ -1,5 +1,6 @@
 #include "devtools/windows/customer_layout.h"
 
+#include "helpers/busy_cover.h"
 #include "helpers/logos.h"
 #include "platform/ui/boxes.h"
 #include "platform/ui/grid.h"
@@ -35,10 +36,19 @@ LayoutItem overlay()
 
 _insert_customer_from_cdbx::_insert_customer_from_cdbx(Workstation& workstation) : Form1{workstation} {}
 
-_insert_customer_from_cdbx::Form::Form(Workstation& workstation) : Window{workstation.desktop, "Form1", "Form1"}
+_insert_customer_from_cdbx::Form::Form(Workstation& workstation)
+    : Window{workstation.desktop, "Form1", "Form1"},
+      warnings_{Layout{fields::integer("Number"), fields::integer("WarningCod"), fields::text("WarningTex", 250)}}
 {
     const auto field = [this](const QString& name, const QString& caption) {
         return box(name, caption, empty_).read_only();
+    };
+    // ZUR's side has a house-number box as well, hidden.
+    const auto street_of = [&](const QString& owner) {
+        LayoutItems street{field("txtUlice", {})};
+        if (owner == "ZUR")
+            street.push_back(field("txtHouseNr", {}).width(6).hidden());
+        return street;
     };
     const auto side = [&](const QString& owner) {
         return Column{
@@ -50,7 +60,7 @@ _insert_customer_from_cdbx::Form::Form(Workstation& workstation) : Window{workst
                        .named("cnt_FO_" + owner)),
             unused(Group{{}, Cells{{field("txtFirma", "Firma")}, {field("txtIC", "IČ"), field("txtDIC", "DIČ")}}}.named(
                 "cnt_PO_" + owner)),
-            unused(Group{"Adresa", Cells{{field("txtUlice", {}), field("txtPSC", {})},
+            unused(Group{"Adresa", Cells{{Row{street_of(owner)}, field("txtPSC", {})},
                                          {field("txtMisto", {}), field("txtStat", {})},
                                          {check_box("chkNesoulad", "Nesoulad v adrese", empty_).read_only()}}}
                        .named("cnt_adresa_" + owner)),
@@ -82,7 +92,12 @@ _insert_customer_from_cdbx::Form::Form(Workstation& workstation) : Window{workst
                                   inert("cmdSynchroVersion", "Převzít Version"),
                                   inert("cmbUkazKartuZakaznika", "Karta zákazníka")}}
                    .named("cntErrors")),
-        unused(Group{"Výstrahy", Grid{"grdWarning"}.read_only().visible_rows(3)}.named("cntVystraha")),
+        unused(Group{"Výstrahy", grid("grdWarning", warnings_, warning_columns())
+                                     .read_only()
+                                     .row_lines(3)
+                                     .visible_rows(3)
+                                     .lines(Qt::Horizontal)}
+                   .named("cntVystraha")),
         unused(Group{
             {},
             Row{label("Odpovídá zákazník v ZUR zákazníkovi v Dunel?"), inert("cmd1Ano", "ANO"), inert("cmd1Ne", "NE")}}

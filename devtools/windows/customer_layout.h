@@ -4,6 +4,7 @@
 // kept in the test library. It carries the controls and none of the window's state: every panel stays hidden, and
 // "Konec" is the one control that does anything.
 
+#include "platform/tables/table.h"
 #include "platform/ui/window.h"
 #include "workstation/workstation.h"
 
@@ -21,6 +22,8 @@ public:
     private:
         /// What every box of the copy shows: nothing.
         QString empty_;
+        /// What the warnings list shows: no warning.
+        Table warnings_;
     };
 
     Form Form1;

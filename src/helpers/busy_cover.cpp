@@ -137,14 +137,19 @@ void BusyCover::grdnastaverror()
     bring_into_view(*errors.cntErrors);
 }
 
+std::vector<GridColumn> warning_columns()
+{
+    return {
+        column("Číslo", "Number").centred(),
+        column("Text", trimmed("WarningTex")).centred().wrapped(),
+        column("Kód", "WarningCod").centred(),
+    };
+}
+
 void BusyCover::grdnastavwarning(const RecordSource& warnings_table)
 {
     bring_into_view(*warnings.cntVystraha);
-    warnings.grdWarning.bind(warnings_table, {
-                                                 column("Číslo", "Number").centred(),
-                                                 column("Text", trimmed("WarningTex")).centred().wrapped(),
-                                                 column("Kód", "WarningCod").centred(),
-                                             });
+    warnings.grdWarning.bind(warnings_table, warning_columns());
     if (const std::optional<Table> table = warnings_table.table())
         table->go_top();
     window_.refresh();

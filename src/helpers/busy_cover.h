@@ -8,6 +8,9 @@
 
 namespace zur {
 
+/// The columns of `grdWarning`, over a table of warnings: the number, the text and the code, headers and cells centred.
+std::vector<GridColumn> warning_columns();
+
 /// A window carries one as a member, or as a base after `Window` so that `ErrCode` and the rest are the window's own,
 /// and places the labels and panels in its body, the panels last, below everything else, hidden until they are
 /// brought into view:

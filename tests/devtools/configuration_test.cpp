@@ -164,5 +164,30 @@ TEST_F(ConfigurationVariantTest, TheCustomerLayoutCopyShowsOnlyItsTitlesAndKonec
     EXPECT_THAT(service.received(), testing::IsEmpty());
 }
 
+TEST_F(ConfigurationVariantTest, TheCustomerLayoutCopyListsWarningsByColumnAndKeepsZursHouseNumberHidden)
+{
+    _insert_customer_from_cdbx set{workstation};
+    const QWidget& form = set.Form1;
+    const auto& warnings = find<QTableView>(form, "grdWarning");
+    QStringList headers;
+    for (int column = 0; column < warnings.model()->columnCount(); ++column)
+        headers << warnings.model()->headerData(column, Qt::Horizontal).toString();
+    EXPECT_EQ(headers, (QStringList{"Číslo", "Text", "Kód"}));
+    EXPECT_EQ(warnings.editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    // ZUR's address holds every box of the host's, and a hidden house number besides.
+    const auto names = [&](const QString& panel) {
+        QStringList found;
+        for (const QWidget* box : find<QWidget>(form, panel).findChildren<QWidget*>())
+            if (!box->objectName().isEmpty())
+                found << box->objectName();
+        return found;
+    };
+    QStringList zur = names("cnt_adresa_ZUR");
+    ASSERT_TRUE(zur.removeOne("txtHouseNr"));
+    EXPECT_EQ(zur, names("cnt_adresa_Dunel"));
+    EXPECT_TRUE(find<QWidget>(form, "cnt_adresa_ZUR").findChild<QWidget*>("txtHouseNr")->isHidden());
+}
+
 } // namespace
 } // namespace zur

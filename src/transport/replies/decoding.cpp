@@ -76,13 +76,23 @@ void append_decoded(QString& out, QChar character)
         out += character;
 }
 
-/// Puts back the markup of the inner document, in one pass: each `from` in `text` becomes its `to`.
-QString unescaped_markup(QStringView text, std::initializer_list<std::pair<QStringView, QChar>> markup)
+/// The markup of the inner document as it is escaped: each `from` becomes its `to`.
+using Markup = std::initializer_list<std::pair<QStringView, QChar>>;
+constexpr Markup markup_once{{u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&#039;", u'\''}, {u"&quot;", u'"'}};
+constexpr Markup markup_twice{{u"&amp;lt;", u'<'}, {u"&amp;gt;", u'>'}, {u"&amp;#039;", u'\''}, {u"&amp;quot;", u'"'}};
+/// Enough to tell which of them an "&" begins.
+constexpr qsizetype longest_markup = 10;
+
+/// Appends `text` with the markup put back, in one pass. Unless the text is the `last` of its document, it stops at an
+/// "&" too near its end to tell what it begins; it gives back how much of the text it used.
+qsizetype restore_markup(QStringView text, QString& out, Markup markup, bool last)
 {
-    QString out;
-    out.reserve(text.size());
     qsizetype copied = 0;
     for (qsizetype at = text.indexOf(u'&'); at >= 0; at = text.indexOf(u'&', at + 1)) {
+        if (!last && text.size() - at < longest_markup) {
+            out.append(text.sliced(copied, at - copied));
+            return at;
+        }
         const QStringView rest = text.sliced(at);
         for (const auto& [from, to] : markup) {
             if (rest.startsWith(from)) {
@@ -94,7 +104,63 @@ QString unescaped_markup(QStringView text, std::initializer_list<std::pair<QStri
         }
     }
     out.append(text.sliced(copied));
-    return out;
+    return text.size();
+}
+
+/// What an "&" followed by its run of "amp;" needs to be decoded: the longest reference, or 15 characters to tell
+/// whether it begins one.
+constexpr qsizetype reference_window = 16;
+
+/// `odhesovani` of `text`, appended to `out`. Unless the text is the `last` of its document, it stops at an "&" too
+/// near its end to tell what it stands for; it gives back how much of the text it used.
+qsizetype decode_references(QStringView text, QString& out, bool last)
+{
+    qsizetype copied = 0;
+    for (qsizetype at = text.indexOf(u'&'); at >= 0; at = text.indexOf(u'&', at)) {
+        out.append(text.sliced(copied, at - copied));
+        // "&amp;" is decoded twice over, so "&amp;amp;" is a plain "&" too.
+        qsizetype after = at + 1;
+        int escaped = 0;
+        while (text.sliced(after).startsWith(u"amp;")) {
+            after += 4;
+            ++escaped;
+        }
+        if (!last && text.size() - after < reference_window)
+            return at;
+        escaped = std::max(escaped - 2, 0);
+        std::optional<std::pair<int, qsizetype>> listed;
+        if (escaped == 0 && text.sliced(after).startsWith(u"quot;")) {
+            out += u'\'';
+            after += 5;
+        } else if (escaped <= 1 && (listed = listed_reference_at(text, after))) {
+            append_decoded(out, reference_table()[listed->first]);
+            after += listed->second;
+        } else {
+            out += u'&';
+            for (int i = 0; i < escaped; ++i)
+                out += u"amp;";
+            if (escaped == 0) {
+                // An "&" that begins no reference would break the document.
+                if (!begins_reference(QString{u'&'}.append(text.sliced(after).left(15))))
+                    out += u"amp;";
+            }
+        }
+        copied = at = after;
+    }
+    out.append(text.sliced(copied));
+    return text.size();
+}
+
+/// Puts `text` after what is `pending`, hands what `use` uses of both to it, and keeps the rest pending.
+template <typename Use>
+void go_on(QString& pending, QStringView text, Use use)
+{
+    if (pending.isEmpty()) {
+        pending.append(text.sliced(use(text)));
+        return;
+    }
+    pending.append(text);
+    pending.remove(0, use(QStringView{pending}));
 }
 
 /// A name shorter than this that ends in a letter is only cut, whatever the length of the field names.
@@ -140,60 +206,69 @@ Escaping escaping_of(const QString& text, const QString& root)
     return text.contains(u"&lt;") ? Escaping::once : Escaping::none;
 }
 
-QString unescape_reply(const QString& text, Escaping escaping)
+InnerDocument::InnerDocument(const QString& text, Escaping escaping) : source_{text}
 {
-    if (escaping == Escaping::none)
-        return text;
+    if (escaping == Escaping::none) {
+        stage_ = Stage::as_it_stands;
+        return;
+    }
     const bool twice = escaping == Escaping::twice;
     const QStringView open = twice ? u"&amp;lt;" : u"&lt;";
     const QStringView close = twice ? u"&amp;gt;" : u"&gt;";
     const qsizetype first = text.indexOf(open);
     const qsizetype last = text.lastIndexOf(close);
-    if (first < 0 || last < first)
-        return odhesovani(text);
-    const QStringView inner = QStringView{text}.sliced(first, last + close.size() - first);
+    if (first < 0 || last < first) {
+        stage_ = Stage::references;
+        return;
+    }
     // Escaped quotes delimit the attributes of the inner document: they stay double quotes.
-    return odhesovani(
-        twice ? unescaped_markup(
-                    inner, {{u"&amp;lt;", u'<'}, {u"&amp;gt;", u'>'}, {u"&amp;#039;", u'\''}, {u"&amp;quot;", u'"'}})
-              : unescaped_markup(inner, {{u"&lt;", u'<'}, {u"&gt;", u'>'}, {u"&#039;", u'\''}, {u"&quot;", u'"'}}));
+    source_ = source_.sliced(first, last + close.size() - first);
+    stage_ = twice ? Stage::markup_twice : Stage::markup_once;
+}
+
+bool InnerDocument::next(QString& piece)
+{
+    piece.resize(0);
+    while (piece.isEmpty() && made_ < source_.size()) {
+        const qsizetype end = std::min(made_ + piece_size, source_.size());
+        const QStringView text = source_.sliced(made_, end - made_);
+        const bool last = end == source_.size();
+        made_ = end;
+        if (stage_ == Stage::as_it_stands) {
+            piece.append(text);
+            continue;
+        }
+        const auto decode = [&](QStringView pending) { return decode_references(pending, piece, last); };
+        if (stage_ == Stage::references) {
+            go_on(references_pending_, text, decode);
+            continue;
+        }
+        const Markup markup = stage_ == Stage::markup_twice ? markup_twice : markup_once;
+        QString marked;
+        go_on(markup_pending_, text,
+              [&](QStringView pending) { return restore_markup(pending, marked, markup, last); });
+        go_on(references_pending_, marked, decode);
+    }
+    return !piece.isEmpty();
+}
+
+QString unescape_reply(const QString& text, Escaping escaping)
+{
+    if (escaping == Escaping::none)
+        return text;
+    QString whole;
+    whole.reserve(text.size());
+    InnerDocument document{text, escaping};
+    for (QString piece; document.next(piece);)
+        whole.append(piece);
+    return whole;
 }
 
 QString odhesovani(QStringView text)
 {
     QString out;
     out.reserve(text.size());
-    qsizetype copied = 0;
-    for (qsizetype at = text.indexOf(u'&'); at >= 0; at = text.indexOf(u'&', at)) {
-        out.append(text.sliced(copied, at - copied));
-        // "&amp;" is decoded twice over, so "&amp;amp;" is a plain "&" too.
-        qsizetype after = at + 1;
-        int escaped = 0;
-        while (text.sliced(after).startsWith(u"amp;")) {
-            after += 4;
-            ++escaped;
-        }
-        escaped = std::max(escaped - 2, 0);
-        std::optional<std::pair<int, qsizetype>> listed;
-        if (escaped == 0 && text.sliced(after).startsWith(u"quot;")) {
-            out += u'\'';
-            after += 5;
-        } else if (escaped <= 1 && (listed = listed_reference_at(text, after))) {
-            append_decoded(out, reference_table()[listed->first]);
-            after += listed->second;
-        } else {
-            out += u'&';
-            for (int i = 0; i < escaped; ++i)
-                out += u"amp;";
-            if (escaped == 0) {
-                // An "&" that begins no reference would break the document.
-                if (!begins_reference(QString{u'&'}.append(text.sliced(after).left(15))))
-                    out += u"amp;";
-            }
-        }
-        copied = at = after;
-    }
-    out.append(text.sliced(copied));
+    decode_references(text, out, true);
     return out;
 }
 

@@ -24,6 +24,30 @@ Escaping escaping_of(const QString& text, const QString& root);
 /// references in between decoded. A text that is not escaped comes back unchanged.
 QString unescape_reply(const QString& text, Escaping escaping);
 
+/// `unescape_reply` made a piece at a time, so that a large reply need not be held a second time whole. The text must
+/// outlive it.
+class InnerDocument {
+public:
+    InnerDocument(const QString& text, Escaping escaping);
+
+    /// The next piece of the inner document, of about `piece_size` characters; false when all of it has been given.
+    bool next(QString& piece);
+
+    static constexpr qsizetype piece_size = qsizetype{64} * 1024;
+
+private:
+    /// What is done to the text: it stays as it stands, or only its references are decoded, or its markup is put back
+    /// first.
+    enum class Stage { as_it_stands, references, markup_once, markup_twice };
+
+    QStringView source_;
+    Stage stage_ = Stage::references;
+    qsizetype made_ = 0;
+    /// What may begin markup, or a reference, that the next piece of the text ends.
+    QString markup_pending_;
+    QString references_pending_;
+};
+
 /// "Unhash": decodes the character references of ZUR's table, each once, in one pass over the text. "&amp;" stands for
 /// "&" even when it is escaped twice, and "&quot;" and reference 34 for an apostrophe, so that no value can end an
 /// attribute. What would break the document stays escaped: a decoded "<" and an "&" that begins no reference.

@@ -32,6 +32,31 @@ TEST(Decoding, ARootOrAFaultInTheTextKeepsItAsItIs)
     EXPECT_EQ(unescape_reply("<a>&amp;#200;</a>", Escaping::none), "<a>&amp;#200;</a>");
 }
 
+// A large reply is decoded a piece at a time: wherever the end of a piece falls in markup or a reference, the text comes
+// out as that of a small reply, which is decoded at once.
+TEST(Decoding, APieceEndingInsideMarkupOrAReferenceChangesNothing)
+{
+    const QString fragments[]{
+        "&lt;b c=&quot;&amp;amp;amp;#200;&quot;/&gt;", "&amp;amp;#268;&#268;&#0200;", "&amp;quot;&quot;&#039;",
+        "R&D & Co &amp;x", "&#60;b&#62; &#38;&#9999;", "&amp;lt;kept&amp;gt;", "&amp;amp;amp;amp;amp;amp;",
+    };
+    for (const QString& fragment : fragments) {
+        for (const Escaping escaping : {Escaping::once, Escaping::twice}) {
+            const QString open = escaping == Escaping::once ? "&lt;" : "&amp;lt;";
+            const QString close = escaping == Escaping::once ? "&gt;" : "&amp;gt;";
+            const QString small = open + "r" + close + fragment + open + "/r" + close;
+            const QString expected = unescape_reply(small, escaping);
+            for (qsizetype before = 0; before <= fragment.size() + 1; ++before) {
+                const QString filler{InnerDocument::piece_size - open.size() - 1 - close.size() - before, u'x'};
+                const QString large = open + "r" + close + filler + fragment + open + "/r" + close;
+                const QString decoded = unescape_reply(large, escaping);
+                EXPECT_EQ(decoded.first(3) + decoded.sliced(3 + filler.size()), expected)
+                    << fragment.toStdString() << " split " << before << " before its end";
+            }
+        }
+    }
+}
+
 TEST(Decoding, NamesShortenByTheirCapitals)
 {
     const std::vector<std::pair<QString, QString>> cases{

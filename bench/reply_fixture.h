@@ -35,15 +35,21 @@ inline QString customer_document(int customers)
            records + "</Zur:ROOT>";
 }
 
-/// The body of the answer: the document escaped once inside the envelope.
+/// The body of the answer: the document escaped once inside the envelope. It is escaped and encoded a piece at a time,
+/// so that making it holds the document no more than once besides.
 inline QByteArray servlet_answer(const QString& inner)
 {
-    const QString escaped = inner.toHtmlEscaped();
-    return (R"(<?xml version="1.0" encoding="UTF-8"?>)"
-            R"(<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/"><soapenv:Body>)"
-            "<doServiceResponse><doServiceReturn>" +
-            escaped + "</doServiceReturn></doServiceResponse></soapenv:Body></soapenv:Envelope>")
-        .toUtf8();
+    QByteArray body = R"(<?xml version="1.0" encoding="UTF-8"?>)"
+                      R"(<soapenv:Envelope xmlns:soapenv="http://schemas.xmlsoap.org/soap/envelope/"><soapenv:Body>)"
+                      "<doServiceResponse><doServiceReturn>";
+    constexpr qsizetype piece = qsizetype{64} * 1024;
+    for (qsizetype at = 0, end = 0; at < inner.size(); at = end) {
+        end = std::min(at + piece, inner.size());
+        if (end < inner.size() && inner[end - 1].isHighSurrogate())
+            ++end;
+        body += inner.sliced(at, end - at).toHtmlEscaped().toUtf8();
+    }
+    return body + "</doServiceReturn></doServiceResponse></soapenv:Body></soapenv:Envelope>";
 }
 
 /// From the bytes of an answer to the result tables and the archive files of its stages.
@@ -54,7 +60,7 @@ inline void read_customer_answer(benchmark::State& state, const QByteArray& body
     const Archive archive{folder.path(), "GetCustomerSet", clock};
     for (auto _ : state) {
         Workspace workspace;
-        Reply reply{workspace, [&](const QString& text, char kind) { archive.savearch(text, kind); }};
+        Reply reply{workspace, StageStore{archive}};
         receive({200, "text/xml", body}, reply);
         getcustomerset(reply);
         if (workspace.table("x_GetCustomerSet").count() == 0)

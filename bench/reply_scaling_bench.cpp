@@ -8,7 +8,8 @@ namespace {
 
 void read_reply(benchmark::State& state)
 {
-    read_customer_answer(state, servlet_answer(customer_document(static_cast<int>(state.range(0)))));
+    const QByteArray answer = servlet_answer(customer_document(static_cast<int>(state.range(0))));
+    read_customer_answer(state, answer);
 }
 // Each reading of either side takes about as long, some seconds: ten replies of the smaller size, one of the larger.
 // A moment when the machine is busy then weighs on a reading of either side alike, and the quietest of five readings

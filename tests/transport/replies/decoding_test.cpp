@@ -32,13 +32,18 @@ TEST(Decoding, ARootOrAFaultInTheTextKeepsItAsItIs)
     EXPECT_EQ(unescape_reply("<a>&amp;#200;</a>", Escaping::none), "<a>&amp;#200;</a>");
 }
 
-// A large reply is decoded a piece at a time: wherever the end of a piece falls in markup or a reference, the text comes
-// out as that of a small reply, which is decoded at once.
+// A large reply is decoded a piece at a time: wherever the end of a piece falls in markup or a reference, the text
+// comes out as that of a small reply, which is decoded at once.
 TEST(Decoding, APieceEndingInsideMarkupOrAReferenceChangesNothing)
 {
     const QString fragments[]{
-        "&lt;b c=&quot;&amp;amp;amp;#200;&quot;/&gt;", "&amp;amp;#268;&#268;&#0200;", "&amp;quot;&quot;&#039;",
-        "R&D & Co &amp;x", "&#60;b&#62; &#38;&#9999;", "&amp;lt;kept&amp;gt;", "&amp;amp;amp;amp;amp;amp;",
+        "&lt;b c=&quot;&amp;amp;amp;#200;&quot;/&gt;",
+        "&amp;amp;#268;&#268;&#0200;",
+        "&amp;quot;&quot;&#039;",
+        "R&D & Co &amp;x",
+        "&#60;b&#62; &#38;&#9999;",
+        "&amp;lt;kept&amp;gt;",
+        "&amp;amp;amp;amp;amp;amp;",
     };
     for (const QString& fragment : fragments) {
         for (const Escaping escaping : {Escaping::once, Escaping::twice}) {

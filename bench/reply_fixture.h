@@ -14,25 +14,26 @@
 
 namespace zur::bench {
 
-/// The inner document: one `Zur:CustomerSet` of about 250 bytes for each customer.
+/// The inner document: one `Zur:CustomerSet` of about 250 bytes for each customer. It is made in place, and never
+/// copied whole.
 inline QString customer_document(int customers)
 {
-    QString records;
-    records.reserve(qsizetype{customers} * 260);
+    QString document = R"(<?xml version="1.0" encoding="UTF-8"?><Zur:ROOT xmlns:Zur="urn:zur">)"
+                       R"(<Zur:ReturnCode Val="0" Msg="OK"/>)";
+    document.reserve(document.size() + qsizetype{customers} * 260 + 16);
     for (int number = 0; number < customers; ++number) {
-        records += QString{R"(<Zur:CustomerSet Number="%1" CustId="%2" FirstName="Jaroslav" LastName="Dvořák" )"
-                           R"(BirthDay="1971-04-%3" FirmName="Autodíly Dvořák &amp; syn" FirmICO="%4" )"
-                           R"(FirmDIC="CZ%4" Street="Náměstí Míru" HouseNr="%5" City="České Budějovice" )"
-                           R"(ZipCode="370 01" Agreement="1" CustomerTyp="2"/>)"}
-                       .arg(number)
-                       .arg(100000 + number)
-                       .arg(1 + number % 28, 2, 10, QChar{'0'})
-                       .arg(25000000 + number)
-                       .arg(number % 300);
+        document += QString{R"(<Zur:CustomerSet Number="%1" CustId="%2" FirstName="Jaroslav" LastName="Dvořák" )"
+                            R"(BirthDay="1971-04-%3" FirmName="Autodíly Dvořák &amp; syn" FirmICO="%4" )"
+                            R"(FirmDIC="CZ%4" Street="Náměstí Míru" HouseNr="%5" City="České Budějovice" )"
+                            R"(ZipCode="370 01" Agreement="1" CustomerTyp="2"/>)"}
+                        .arg(number)
+                        .arg(100000 + number)
+                        .arg(1 + number % 28, 2, 10, QChar{'0'})
+                        .arg(25000000 + number)
+                        .arg(number % 300);
     }
-    return R"(<?xml version="1.0" encoding="UTF-8"?><Zur:ROOT xmlns:Zur="urn:zur">)"
-           R"(<Zur:ReturnCode Val="0" Msg="OK"/>)" +
-           records + "</Zur:ROOT>";
+    document += "</Zur:ROOT>";
+    return document;
 }
 
 /// The body of the answer: the document escaped once inside the envelope. It is escaped and encoded a piece at a time,

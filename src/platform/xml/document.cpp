@@ -242,13 +242,14 @@ struct AllAtOnce {
     static bool add() { return false; }
 };
 
-/// Hands a text to the reader a piece at a time, so that the reader never decodes the whole of a large text at once,
+/// Hands the reader the pieces that `next` gives, so that the reader never decodes the whole of a large text at once,
 /// and keeps about a piece unread ahead of it. A piece never ends in "]": the reader lets a "]]>" pass in content when
-/// the end of its data falls between the brackets and the ">".
-template <typename Text>
+/// the end of its data falls between the brackets and the ">"; nor in the first half of a surrogate pair. What would
+/// end it so waits for the next piece.
+template <typename Text, typename Next>
 class InPieces {
 public:
-    InPieces(QXmlStreamReader& reader, const Text& text) : reader_{reader}, text_{text} {}
+    InPieces(QXmlStreamReader& reader, Next next) : reader_{reader}, next_{std::move(next)} {}
 
     void keep_ahead()
     {
@@ -259,29 +260,36 @@ public:
     /// False when the whole text has been added.
     bool add()
     {
-        if (added_ == text_.size())
+        Text piece = std::move(held_);
+        held_ = Text{};
+        while (!ended_) {
+            Text more;
+            if (!next_(more)) {
+                ended_ = true;
+                break;
+            }
+            piece.append(more);
+            qsizetype end = piece.size();
+            while (end > 0 && !may_end_with(piece[end - 1]))
+                --end;
+            if (end > 0) {
+                held_ = piece.sliced(end);
+                piece.truncate(end);
+                break;
+            }
+        }
+        if (piece.isEmpty())
             return false;
-        qsizetype end = std::min(added_ + XmlDocument::reading_piece, text_.size());
-        while (end < text_.size() && !may_end_before(end))
-            ++end;
-        const Text piece = text_.sliced(added_, end - added_);
         characters_added_ += characters_in(piece);
         reader_.addData(piece);
-        added_ = end;
         return true;
     }
 
-    bool added_all() const { return added_ == text_.size(); }
+    bool added_all() const { return ended_ && held_.isEmpty(); }
 
 private:
-    bool may_end_before(qsizetype end) const
-    {
-        const auto last = text_[end - 1];
-        if constexpr (std::is_same_v<Text, QString>)
-            return last != u']' && !last.isHighSurrogate();
-        else
-            return last != ']';
-    }
+    static bool may_end_with(QChar last) { return last != u']' && !last.isHighSurrogate(); }
+    static bool may_end_with(char last) { return last != ']'; }
 
     /// How many characters the reader makes of a piece, which its offset counts. Bytes are taken as UTF-8 until the
     /// document names another encoding, so the first piece of a document in another may be counted a little off, and
@@ -303,10 +311,38 @@ private:
     }
 
     QXmlStreamReader& reader_;
-    const Text& text_;
-    qsizetype added_ = 0;
+    Next next_;
+    Text held_;
+    bool ended_ = false;
     qsizetype characters_added_ = 0;
 };
+
+/// The pieces of a text held whole, each about `reading_piece` long.
+template <typename Text>
+auto pieces_of(const Text& text)
+{
+    return [&text, at = qsizetype{0}](Text& piece) mutable {
+        if (at == text.size())
+            return false;
+        const qsizetype size = std::min(XmlDocument::reading_piece, text.size() - at);
+        piece = text.sliced(at, size);
+        at += size;
+        return true;
+    };
+}
+
+/// What `Sink` makes of the pieces that `next` gives; nothing when the reader refuses them, or reports the end of the
+/// document before the last piece.
+template <typename Sink, typename Text, typename Next>
+auto read_pieces(Next next) -> std::optional<decltype(std::declval<Sink&>().result())>
+{
+    QXmlStreamReader reader;
+    InPieces<Text, Next> pieces{reader, std::move(next)};
+    Sink sink;
+    if (TokenReader{reader, sink}.read(pieces, nullptr) && pieces.added_all())
+        return sink.result();
+    return std::nullopt;
+}
 
 /// Whether a document's bytes may be read in pieces: in an encoding whose "]" is a byte of its own, not UTF-16 or
 /// UTF-32, which put a zero byte among the first four, and with its declaration, if any, within the first piece. The
@@ -328,11 +364,8 @@ auto read_document(const Text& text, bool may_read_in_pieces, QString* why)
     -> std::optional<decltype(std::declval<Sink&>().result())>
 {
     if (may_read_in_pieces && text.size() > XmlDocument::reading_piece) {
-        QXmlStreamReader reader;
-        InPieces pieces{reader, text};
-        Sink sink;
-        if (TokenReader{reader, sink}.read(pieces, nullptr) && pieces.added_all())
-            return sink.result();
+        if (auto result = read_pieces<Sink, Text>(pieces_of(text)))
+            return result;
     }
     QXmlStreamReader reader{text};
     AllAtOnce whole;
@@ -500,6 +533,12 @@ std::vector<XmlElement> XmlElement::all_local(const QString& local_name) const
 std::optional<XmlDocument> XmlDocument::parse(const QString& text, QString* why)
 {
     auto tree = read_document<TreeBuilder>(text, true, why);
+    return tree ? std::optional{XmlDocument{std::move(*tree)}} : std::nullopt;
+}
+
+std::optional<XmlDocument> XmlDocument::parse_pieces(const std::function<bool(QString& piece)>& next)
+{
+    auto tree = read_pieces<TreeBuilder, QString>(std::cref(next));
     return tree ? std::optional{XmlDocument{std::move(*tree)}} : std::nullopt;
 }
 

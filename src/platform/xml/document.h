@@ -71,6 +71,10 @@ public:
 
     /// The encoding that `text` declares is ignored. Nothing when it is refused, with the reason in `why`.
     static std::optional<XmlDocument> parse(const QString& text, QString* why = nullptr);
+    /// As `parse` for the text that `next` hands over a piece at a time until it returns false, so that a large text
+    /// need never be held whole. Nothing when it is refused, or when the document ends before the last piece; no
+    /// reason is given, and a caller who needs the verdict and its reason of the whole text then reads it with `parse`.
+    static std::optional<XmlDocument> parse_pieces(const std::function<bool(QString& piece)>& next);
     /// As `parse`, but the byte order mark or the declaration decides the encoding, and UTF-8 failing both.
     static std::optional<XmlDocument> from_bytes(const QByteArray& bytes, QString* why = nullptr);
 

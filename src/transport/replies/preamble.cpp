@@ -36,8 +36,39 @@ std::optional<XmlDocument> parse(QString& text, const Preamble& preamble)
     return XmlDocument::parse(text);
 }
 
-/// Steps shared by both styles, up to the parsed document. False when there is no reply text to read.
-bool open_text(Reply& reply, const Preamble& preamble, QString& text, std::optional<XmlDocument>& document)
+/// The text that is parsed: the inner document of the reply, without the prefixes that the preamble drops.
+QString working_text(const Reply& reply, const Preamble& preamble, Escaping escaping)
+{
+    QString text = unescape_reply(reply._odpoved, escaping);
+    if (preamble.strip_ns_prefixes)
+        for (const char* prefix : {"ns1:", "ns2:", "ns3:", "ns4:"})
+            text.remove(QLatin1String{prefix});
+    return text;
+}
+
+/// The inner document of a large reply, parsed as it is decoded and archived as kind 'R', so that its text is never
+/// held whole; nothing when it does not parse so, and the whole text must be read. The whole stage is archived either
+/// way.
+std::optional<XmlDocument> parse_as_archived(Reply& reply, Escaping escaping)
+{
+    auto stage = reply.savearch.begin('R');
+    InnerDocument inner{reply._odpoved, escaping};
+    const std::function<bool(QString&)> next = [&](QString& piece) {
+        if (!inner.next(piece))
+            return false;
+        stage.write(piece);
+        return true;
+    };
+    auto document = XmlDocument::parse_pieces(next);
+    for (QString rest; next(rest);) {
+    }
+    return document;
+}
+
+/// Steps shared by both styles, up to the parsed document. False when there is no reply text to read. The working
+/// text is left empty when a large reply has been parsed without it; `needs_text` asks for it all the same.
+bool open_text(Reply& reply, const Preamble& preamble, QString& text, std::optional<XmlDocument>& document,
+               bool needs_text)
 {
     if (reply._odpoved.isEmpty()) {
         if (reply.lnchyba == 0) {
@@ -48,11 +79,17 @@ bool open_text(Reply& reply, const Preamble& preamble, QString& text, std::optio
     }
     if (preamble.archive_received)
         reply.savearch(reply._odpoved, 'O');
-    text = unescape_reply(reply._odpoved, escaping_of(reply._odpoved, preamble.root));
-    if (preamble.strip_ns_prefixes)
-        for (const char* prefix : {"ns1:", "ns2:", "ns3:", "ns4:"})
-            text.remove(QLatin1String{prefix});
-    reply.savearch(text, 'R');
+    const Escaping escaping = escaping_of(reply._odpoved, preamble.root);
+    const bool in_pieces =
+        !needs_text && !preamble.strip_ns_prefixes && reply._odpoved.size() > XmlDocument::reading_piece;
+    if (in_pieces) {
+        document = parse_as_archived(reply, escaping);
+        if (document)
+            return true;
+    }
+    text = working_text(reply, preamble, escaping);
+    if (!in_pieces)
+        reply.savearch(text, 'R');
     QString parsed = text;
     document = parse(parsed, preamble);
     return true;
@@ -69,11 +106,13 @@ std::optional<XmlDocument> open_reply(Reply& reply, const Preamble& preamble)
 {
     QString text;
     std::optional<XmlDocument> document;
-    if (!open_text(reply, preamble, text, document))
+    if (!open_text(reply, preamble, text, document, false))
         return std::nullopt;
     if (preamble.archive_parsed_early && document)
         reply.savearch(*document, 'T');
     if (!has_element(document, preamble.root)) {
+        if (text.isEmpty())
+            text = working_text(reply, preamble, escaping_of(reply._odpoved, preamble.root));
         reject_reply(reply, text, document ? &*document : nullptr, preamble);
         return std::nullopt;
     }
@@ -100,7 +139,7 @@ std::optional<XmlDocument> open_records(Reply& reply, const Preamble& preamble)
 SoapReply open_soap_reply(Reply& reply, const Preamble& preamble)
 {
     SoapReply opened;
-    if (!open_text(reply, preamble, opened.text, opened.document))
+    if (!open_text(reply, preamble, opened.text, opened.document, true))
         return opened;
     opened.has_response = has_element(opened.document, preamble.root);
     if (opened.has_response)

@@ -4,12 +4,14 @@
 
 #include <concepts>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
 namespace zur {
 
 class Archive;
+class ArchiveFile;
 class Workspace;
 class XmlDocument;
 
@@ -28,6 +30,26 @@ public:
 
     void operator()(const QString& text, char kind) const;
     void operator()(const XmlDocument& document, char kind) const;
+
+    /// One stage handed over a piece at a time; it is stored when the writer is gone.
+    class Writer {
+    public:
+        Writer(const Writer&) = delete;
+        Writer& operator=(const Writer&) = delete;
+        ~Writer();
+
+        void write(QStringView piece);
+
+    private:
+        friend class StageStore;
+        Writer(const StageStore& store, char kind);
+
+        const StageStore& store_;
+        char kind_;
+        std::unique_ptr<ArchiveFile> file_;
+        QString whole_;
+    };
+    Writer begin(char kind) const { return Writer{*this, kind}; }
 
 private:
     std::function<void(const QString& text, char kind)> whole_;

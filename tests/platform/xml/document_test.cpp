@@ -124,6 +124,17 @@ QString across_a_piece(const QString& fragment, qsizetype before, const QString&
     return head + "<r>" + QString{filler_of(fragment, before, head), u'x'} + fragment + tail;
 }
 
+/// The document of `text`, handed to the reader in the pieces that a caller would pull, as long as the reader's own.
+std::optional<XmlDocument> pulled_in_pieces(const QString& text)
+{
+    qsizetype at = 0;
+    return XmlDocument::parse_pieces([&](QString& piece) {
+        piece = QStringView{text}.sliced(at).left(XmlDocument::reading_piece).toString();
+        at += piece.size();
+        return !piece.isEmpty();
+    });
+}
+
 QByteArray utf16_with_byte_order_mark(const QString& text)
 {
     return "\xFF\xFE" + QByteArray{reinterpret_cast<const char*>(text.utf16()), text.size() * 2};
@@ -138,6 +149,9 @@ TEST(XmlDocument, ALargeTextReadInPiecesGivesWhatItGivesReadWhole)
         QString tail = "</r>";
         /// The attribute c of the root's last element, when it is checked.
         QString attribute;
+        /// Whether the reader reports the end of the document before its last piece, so that pulled pieces give
+        /// nothing and the caller reads the whole text.
+        bool ends_early = false;
     };
     const QString spaces{300'000, u' '};
     const Case cases[]{
@@ -153,7 +167,7 @@ TEST(XmlDocument, ALargeTextReadInPiecesGivesWhatItGivesReadWhole)
         {"y", {}, "</r>junk"},
         {"y", {}, "</r><r/>"},
         {"y", {}, "</r>" + spaces + "x"},
-        {"y", "y", "</r>" + spaces},
+        {"y", "y", "</r>" + spaces, {}, true},
     };
     for (const Case& given : cases) {
         for (qsizetype before = 0; before <= given.fragment.size() + 1; ++before) {
@@ -172,6 +186,11 @@ TEST(XmlDocument, ALargeTextReadInPiecesGivesWhatItGivesReadWhole)
                 if (!given.attribute.isNull()) {
                     EXPECT_EQ(document->root().children().back().attribute("c"), given.attribute);
                 }
+            }
+            const auto pulled = pulled_in_pieces(text);
+            ASSERT_EQ(pulled.has_value(), !given.text.isNull() && !given.ends_early);
+            if (pulled) {
+                EXPECT_EQ(pulled->to_text(), XmlDocument::parse(text)->to_text());
             }
         }
     }

@@ -417,7 +417,8 @@ ImportOutcome import_recalls(Workstation& workstation, QWidget& console, const R
     cntmessbox goInfo{console, zur_logo(workstation.host)};
     const ImportResult result = import_recall_actions(workstation.gokh(), workstation.clock, brand, folder,
                                                       [&](const QString& text) { goInfo.zapis_txt(text); });
-    if (result.outcome == ImportOutcome::imported)
+    // A folder that held no delivery file has been imported as well: there was nothing in it to take.
+    if (result.outcome == ImportOutcome::imported || result.outcome == ImportOutcome::nothing_delivered)
         workstation.desktop.message("Číselník Akcí byl naimportován", Icon::information, "Import", 3s);
     else if (result.outcome == ImportOutcome::failed)
         workstation.desktop.message("Číselník Akcí nebyl naimportován\n" + result.error, Icon::stop, "Import", 5s);

@@ -75,8 +75,8 @@ ImportResult import_recall_actions(const SystemObject& gokh, Clock& clock, const
                                    const QString& folder, const std::function<void(const QString&)>& progress);
 
 /// What the console's recall button runs: the import with its progress box over `console`, and its outcome told to
-/// the user while the box still stands; the box goes when the call ends, whatever the outcome. The button is to be
-/// disabled unless the outcome is `not_run`.
+/// the user while the box still stands (an import also when no delivery file was there); the box goes when the call
+/// ends, whatever the outcome. The button is to be disabled unless the outcome is `not_run`.
 ImportOutcome import_recalls(Workstation& workstation, QWidget& console, const RecallBrand& brand,
                              const QString& folder);
 

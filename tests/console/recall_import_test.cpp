@@ -237,8 +237,10 @@ TEST_F(RecallImport, TheButtonTellsTheOutcomeOverItsProgressBoxWhichThenGoesWhat
         QString message;
         QString line;
     } cases[] = {
-        // The maker's own list is never read, and goes with every run that found the tables.
-        {"an empty folder", [&] { deliver("C_SDA.DAT", {"K7A1"}); }, ImportOutcome::nothing_delivered, "", ""},
+        // The maker's own list is never read, and goes with every run that found the tables. A folder without a
+        // delivery file is told as imported, over a box that has shown no progress.
+        {"an empty folder", [&] { deliver("C_SDA.DAT", {"K7A1"}); }, ImportOutcome::nothing_delivered,
+         "Číselník Akcí byl naimportován", ""},
         {"a delivery",
          [&] {
              deliver("C_sda_VIN.da0", {"'Typorig','fabrikant','VIN'", vins_file});

@@ -240,6 +240,8 @@ int frmkomunik016::dispatch(const QString& operation, const QString& request, co
     // Every call gets its folder in the archive, also one that is turned away below for want of a parse method.
     const Archive archive{archpath, operation, workstation_.clock};
     shown_server_ = operation;
+    // The name stands in the window before anything else happens, also for a call that goes no further.
+    repaint_now();
 
     const ParseMethod parse = parse_method(operation);
     if (!parse) {

@@ -327,6 +327,9 @@ TEST_F(TransportWindow, AnOperationWithoutAParseMethodGetsItsArchiveFolderAndNot
         EXPECT_TRUE(QDir{system_file("Service\\ArchXML\\" + QString{folder})}.exists());
         EXPECT_THAT(archive(folder), IsEmpty());
         EXPECT_EQ(shown_error(*window), "");
+        // The name is shown all the same, as for every call.
+        EXPECT_EQ(label_text(*window, "txtSlutzba"), operation);
+        EXPECT_EQ(label_text(*window, "txtServer"), operation);
     }
     EXPECT_THAT(QDir{system_file("Service\\ArchXML")}.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name),
                 ElementsAre("GetSubSet", "GetWeaFor", "Getweatherforeca"));

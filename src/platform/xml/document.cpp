@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <type_traits>
 
@@ -215,10 +216,18 @@ public:
     void characters(QStringView text)
     {
         end_start_tag();
+        // A large text, as the inner document that the envelope of a reply carries, is given its room at once, with
+        // some to spare for the rest of the document, rather than copied again and again as the text grows.
+        if (text.size() > XmlDocument::reading_piece)
+            out_.reserve(out_.size() + text_size(text) + XmlDocument::reading_piece);
         append_text(out_, text);
     }
 
-    QString result() { return std::move(out_); }
+    QString result()
+    {
+        out_.squeeze();
+        return std::move(out_);
+    }
 
     static constexpr QStringView declaration_line = u"<?xml version=\"1.0\"?>\n";
 
@@ -302,10 +311,24 @@ private:
             const QStringView encoding = reader_.documentEncoding();
             if (!encoding.isEmpty() && encoding.compare(u"UTF-8", Qt::CaseInsensitive) != 0)
                 return piece.size();
-            // A byte that begins a character counts one, one that begins a character beyond 16 bits two.
+            // A byte that begins a character counts one, one that begins a character beyond 16 bits two. Eight bytes
+            // without a high bit are eight characters, which most of a reply is.
+            const auto of_byte = [](char byte) { return int{(byte & 0xC0) != 0x80} + int{(byte & 0xF8) == 0xF0}; };
+            constexpr quint64 high_bits = 0x8080808080808080;
             qsizetype characters = 0;
-            for (const char byte : piece)
-                characters += int{(byte & 0xC0) != 0x80} + int{(byte & 0xF8) == 0xF0};
+            qsizetype at = 0;
+            for (; at + 8 <= piece.size(); at += 8) {
+                quint64 word = 0;
+                std::memcpy(&word, piece.constData() + at, sizeof word);
+                if ((word & high_bits) == 0) {
+                    characters += 8;
+                    continue;
+                }
+                for (qsizetype in_word = at; in_word < at + 8; ++in_word)
+                    characters += of_byte(piece[in_word]);
+            }
+            for (; at < piece.size(); ++at)
+                characters += of_byte(piece[at]);
             return characters;
         }
     }

@@ -15,12 +15,21 @@ bool xml_can_hold(QStringView text, qsizetype at)
     return character.unicode() < 0xFFFE;
 }
 
+/// Whether a character is surely written as it stands, whatever is escaped: every character that is ever escaped, or
+/// that XML cannot hold, lies below "?" or from the surrogates on.
+bool written_as_it_stands(QChar character)
+{
+    return character > u'>' && character < u'\xD800';
+}
+
 /// Appends `text`, with each character for which `escape` has an answer replaced by it.
 template <typename Escape>
 void append_escaped(QString& out, QStringView text, Escape escape)
 {
     qsizetype copied = 0;
     for (qsizetype at = 0; at < text.size(); ++at) {
+        if (written_as_it_stands(text[at]))
+            continue;
         const QStringView replacement = xml_can_hold(text, at) ? escape(text[at].unicode()) : u" ";
         if (replacement.isNull())
             continue;
@@ -66,6 +75,19 @@ QStringView escape_in_attribute(char16_t character, Ampersand ampersand)
 void append_text(QString& out, QStringView text, Ampersand ampersand)
 {
     append_escaped(out, text, [ampersand](char16_t character) { return escape_in_text(character, ampersand); });
+}
+
+qsizetype text_size(QStringView text, Ampersand ampersand)
+{
+    // Only "&", "<" and ">" are written longer; a character that XML cannot hold becomes a single blank.
+    qsizetype size = text.size();
+    for (const QChar character : text) {
+        if (written_as_it_stands(character))
+            continue;
+        if (const QStringView replacement = escape_in_text(character.unicode(), ampersand); !replacement.isNull())
+            size += replacement.size() - 1;
+    }
+    return size;
 }
 
 void append_attribute(QString& out, QStringView name, QStringView value, Ampersand ampersand)

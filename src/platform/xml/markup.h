@@ -12,6 +12,8 @@ enum class Ampersand { itself, reference };
 
 /// Appends `text` as the content of an element.
 void append_text(QString& out, QStringView text, Ampersand ampersand = Ampersand::itself);
+/// How many characters `append_text` appends.
+qsizetype text_size(QStringView text, Ampersand ampersand = Ampersand::itself);
 /// Appends ` name="value"`.
 void append_attribute(QString& out, QStringView name, QStringView value, Ampersand ampersand = Ampersand::itself);
 /// Appends `text` with nothing escaped, for a comment or a CDATA section.

@@ -1,4 +1,5 @@
 #include "platform/xml/document.h"
+#include "platform/xml/markup.h"
 #include "platform/xml/writer.h"
 #include "tests/support/printing.h"
 
@@ -44,6 +45,12 @@ TEST(XmlWriter, NoValueBreaksTheDocument)
         EXPECT_EQ(document->root().attribute("escaped"), read_back);
         EXPECT_EQ(document->first("text")->text(), read_back);
         EXPECT_EQ(document->first("cdata")->text(), read_back);
+        // The room that a large text is given is what it takes.
+        for (const Ampersand ampersand : {Ampersand::itself, Ampersand::reference}) {
+            QString appended;
+            append_text(appended, value + "&amp;", ampersand);
+            EXPECT_EQ(text_size(value + "&amp;", ampersand), appended.size());
+        }
     }
 }
 

@@ -193,11 +193,10 @@ QString abbreviated(QString name, int length)
 
 Escaping escaping_of(const QString& text, const QString& root)
 {
-    const auto as_markup = [&](const QString& local_name) {
-        return text.contains(
-            QRegularExpression{R"(<(?:[\w.-]+:)?)" + QRegularExpression::escape(local_name) + R"([\s/>])"});
-    };
-    if (as_markup(root.section(u':', -1)) || as_markup("Fault"))
+    // The root or a fault as an element, under any prefix; both are looked for in one pass over a large text.
+    const QRegularExpression as_markup{R"(<(?:[\w.-]+:)?(?:)" + QRegularExpression::escape(root.section(u':', -1)) +
+                                       R"(|Fault)[\s/>])"};
+    if (text.contains(as_markup))
         return Escaping::none;
     if (text.contains(u"&lt;Zur:ROOT"))
         return Escaping::once;

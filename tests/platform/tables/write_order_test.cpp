@@ -145,6 +145,45 @@ void expect_synced_in_order(const std::vector<Journal::Entry>& entries, const Fo
     }
 }
 
+TEST(Memory, HoldsWhatIsWrittenAnywhereAsOneStretchOfBytesWould)
+{
+    // A table in memory of some megabytes, written in pieces that straddle the edges of its blocks: appended, written
+    // over in the middle, and grown past its end with a gap.
+    constexpr qint64 megabyte = qint64{1024} * 1024;
+    const QByteArray head = "head of the table";
+    Memory memory{head};
+    QByteArray expected = head;
+    const auto write = [&](qint64 offset, QByteArray bytes) {
+        memory.write(offset, bytes);
+        if (offset + bytes.size() > expected.size())
+            expected.resize(offset + bytes.size(), '\0');
+        expected.replace(offset, bytes.size(), bytes);
+    };
+    for (int piece = 0; expected.size() < 3 * megabyte + 17; ++piece)
+        write(expected.size(), QByteArray(333'331, static_cast<char>('a' + piece % 26)));
+    write(megabyte - 5, "across the first edge");
+    write(2 * megabyte, QByteArray(2 * megabyte + 3, 'z'));
+    write(expected.size() + 100, "after a gap");
+    write(0, "HEAD");
+
+    ASSERT_EQ(memory.state().size, expected.size());
+    // The gap holds no bytes that were written: it is read, but not compared.
+    const qint64 gap = expected.size() - 11 - 100;
+    QByteArray read(expected.size(), Qt::Uninitialized);
+    memory.read(0, read.data(), read.size());
+    EXPECT_TRUE(read.first(gap) == expected.first(gap));
+    EXPECT_EQ(read.last(11), "after a gap");
+    QByteArray stretch(30, Qt::Uninitialized);
+    memory.read(megabyte - 10, stretch.data(), stretch.size());
+    EXPECT_EQ(stretch, expected.sliced(megabyte - 10, 30));
+    EXPECT_THROW(memory.read(expected.size() - 5, stretch.data(), 6), Error);
+
+    memory.replace("new");
+    EXPECT_EQ(memory.state().size, 3);
+    EXPECT_EQ(memory.bytes_at(0, 3), "new");
+    EXPECT_THROW(memory.read(0, stretch.data(), 4), Error);
+}
+
 TEST(WriteOrder, AWriterThatStopsAnywhereLeavesTheTableBeforeOrAfterItsWrite)
 {
     const Layout layout{auto_id("Id"), text("Name", 10), memo("Note"), memo("More")};

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 namespace zur::storage {
 
 /// The bytes of a table or of its memos, in a file or in memory: the one seam between tables and the operating system.
@@ -72,14 +74,14 @@ private:
 
 class Memory final : public Medium {
 public:
-    explicit Memory(QByteArray bytes) : bytes_{std::move(bytes)} {}
+    explicit Memory(const QByteArray& bytes) { Memory::replace(bytes); }
 
     QString path() const override { return {}; }
-    State state() const override { return {bytes_.size()}; }
+    State state() const override { return {size_}; }
     bool writable() const override { return true; }
     void read(qint64 offset, char* bytes, qint64 size) const override;
     void write(qint64 offset, QByteArrayView bytes) override;
-    void replace(const QByteArray& bytes) override { bytes_ = bytes; }
+    void replace(const QByteArray& bytes) override;
     void sync() override {}
     void lock(Sharing) override {}
     void unlock() noexcept override {}
@@ -87,7 +89,19 @@ public:
     void unlock_row(int) noexcept override {}
 
 private:
-    QByteArray bytes_;
+    /// The content lies in blocks of this size but the last, which grows to it: a large table grows without being
+    /// copied again and again, and never needs one large stretch of free memory, while a small one takes no more
+    /// than it holds.
+    static constexpr qint64 block_size = qint64{1024} * 1024;
+
+    /// Makes the content `end` bytes long; what is added holds no bytes yet.
+    void grow(qint64 end);
+    /// Copies between the content from `offset` on and `size` bytes outside it.
+    template <typename Copy>
+    void each_stretch(qint64 offset, qint64 size, Copy copy) const;
+
+    std::vector<QByteArray> blocks_;
+    qint64 size_ = 0;
 };
 
 } // namespace zur::storage

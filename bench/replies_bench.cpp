@@ -26,8 +26,9 @@ BENCHMARK(stream_pass)->Unit(benchmark::kMillisecond);
 
 void read_reply(benchmark::State& state)
 {
-    // The document is let go before the reading: only the answer's bytes are held.
-    const QByteArray answer = servlet_answer(customer_document(customers));
+    // The document is let go before the reading: only the answer's bytes are held. They are made at the first reading
+    // only, so that the readings after it do not make them anew among what the readings before have left.
+    static const QByteArray answer = servlet_answer(customer_document(customers));
     read_customer_answer(state, answer);
 }
 BENCHMARK(read_reply)->Unit(benchmark::kMillisecond);

@@ -14,13 +14,13 @@
 
 namespace zur::bench {
 
-/// The inner document: one `Zur:CustomerSet` of about 250 bytes for each customer. It is made in place, and never
-/// copied whole.
+/// The inner document: one `Zur:CustomerSet` of about 280 characters for each customer. It is made in room that
+/// holds it, and never copied whole.
 inline QString customer_document(int customers)
 {
     QString document = R"(<?xml version="1.0" encoding="UTF-8"?><Zur:ROOT xmlns:Zur="urn:zur">)"
                        R"(<Zur:ReturnCode Val="0" Msg="OK"/>)";
-    document.reserve(document.size() + qsizetype{customers} * 260 + 16);
+    document.reserve(document.size() + qsizetype{customers} * 300 + 16);
     for (int number = 0; number < customers; ++number) {
         document += QString{R"(<Zur:CustomerSet Number="%1" CustId="%2" FirstName="Jaroslav" LastName="Dvořák" )"
                             R"(BirthDay="1971-04-%3" FirmName="Autodíly Dvořák &amp; syn" FirmICO="%4" )"

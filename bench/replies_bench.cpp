@@ -37,8 +37,8 @@ BENCHMARK(read_reply)->Unit(benchmark::kMillisecond);
 
 Targets targets()
 {
-    return {{{"a reply of 20,000 customers against a bare reading of its document", "read_reply", "stream_pass", 6}},
-            200};
+    return {{{"a reply of 20,000 customers against a bare reading of its document", "read_reply", "stream_pass", 5.5}},
+            80};
 }
 
 } // namespace zur::bench

@@ -21,7 +21,7 @@ BENCHMARK(read_reply)->Arg(200'000)->Iterations(1)->Repetitions(5)->Unit(benchma
 
 Targets targets()
 {
-    return {{{"ten times the customers", "read_reply/200000", "read_reply/20000", 12}}};
+    return {{{"ten times the customers", "read_reply/200000", "read_reply/20000", 12}}, 800};
 }
 
 } // namespace zur::bench

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace zur {
 namespace {
 
@@ -23,10 +26,10 @@ constexpr int customers = 1'500;
 
 /// Customers whose values hold what the decoding treats apart: national characters, ZUR's references, escaped
 /// ampersands, quotes and apostrophes, brackets that may end a piece, and a bare declaration in a value.
-QString customer_records()
+QString customer_records(int count = customers)
 {
     QString records;
-    for (int number = 0; number < customers; ++number) {
+    for (int number = 0; number < count; ++number) {
         records += QString{R"(<Zur:CustomerSet Number="%1" CustId="%2" FirstName="Jaroslav&#200;" )"
                            R"(LastName="Dvořák &amp;amp;amp; syn" BirthDay="1971-04-%3" )"
                            R"(FirmName="Autodíly &quot;U Dvořáků&quot; &amp; O&#039;Neil" FirmICO="%4" )"
@@ -215,6 +218,88 @@ TEST(LargeReplies, ADamagedReplyLeavesTheSameVerdictFilesAndTables)
             const Left left = outcome_of(test.body, test.parse, stages);
             EXPECT_EQ(left.digest, test.digest) << test.name << ": " << left.summary;
         }
+    }
+}
+
+/// A clock that moves on a second at each reading, so that each file of the archive has a name of its own.
+class Ticking final : public Clock {
+public:
+    DateTime now() const override { return DateTime{2024, 7, 2, 8, 30, 0} + std::chrono::seconds{++readings_}; }
+    Duration begin_wait(Duration length) override { return length; }
+
+private:
+    mutable int readings_ = 0;
+};
+
+/// The kinds of the files that a reply leaves in the archive, in the order of their making.
+QString stages_left(const QByteArray& body, void (*parse)(Reply&))
+{
+    const QTemporaryDir root;
+    const Ticking clock;
+    const Archive archive{root.path(), "GetCustomerSet", clock};
+    Workspace workspace;
+    Reply reply{workspace, StageStore{archive}};
+    receive({200, "text/xml", body}, reply);
+    parse(reply);
+    QStringList files = QDir{root.path() + "/GetCusSet"}.entryList(QDir::Files);
+    std::ranges::sort(files, {}, [](const QString& file) { return file.mid(2); });
+    QString kinds;
+    for (const QString& file : files)
+        kinds += file.front();
+    return kinds;
+}
+
+// A large reply is archived a piece at a time, a small one whole: each stage is stored once all the same, and in the
+// same order, whether the reply is read or refused.
+TEST(LargeReplies, EachStageIsArchivedOnceAndInTheOrderOfASmallReply)
+{
+    struct Case {
+        const char* name;
+        std::function<QByteArray(const QString& records)> body;
+        void (*parse)(Reply&);
+    };
+    const auto once = [](const QString& records) {
+        return servlet_answer(zur_document(records), Packed::escaped_once);
+    };
+    const auto with_bad_reference = [](const QString& records) {
+        QString inner = zur_document(records);
+        return servlet_answer(inner.insert(inner.indexOf("Náměstí"), "&#x1F;"), Packed::escaped_once);
+    };
+    const Case cases[]{
+        {"escaped once", once, getcustomerset},
+        {"escaped twice",
+         [](const QString& records) { return servlet_answer(zur_document(records), Packed::escaped_twice); },
+         getcustomerset},
+        {"archived as received", once, getconfigorcommissiondetail},
+        {"the document cut off",
+         [](const QString& records) {
+             const QString inner = zur_document(records);
+             return servlet_answer(inner.first(inner.size() * 2 / 3), Packed::escaped_once);
+         },
+         getcustomerset},
+        {"a reference to no character", with_bad_reference, getcustomerset},
+        {"the same, read again with its ampersands as plus signs", with_bad_reference, getconfigorcommissiondetail},
+        {"without its root",
+         [](const QString& records) {
+             return servlet_answer(zur_document(records).replace("Zur:ROOT", "Zur:KOREN"), Packed::escaped_once);
+         },
+         getcustomerset},
+        {"a customer stored",
+         [](const QString& records) {
+             return servlet_answer(zur_document(R"(<Zur:InsertUpdateCustomer Number="0" CustId="100000" ErrCode="0">)" +
+                                                QString{records}.replace("Zur:CustomerSet", "Zur:CustomerDetailSet") +
+                                                "</Zur:InsertUpdateCustomer>"),
+                                   Packed::escaped_once);
+         },
+         insertupdatecustomer},
+    };
+    for (const Case& test : cases) {
+        const QString large = stages_left(test.body(customer_records()), test.parse);
+        const QString small = stages_left(test.body(customer_records(2)), test.parse);
+        EXPECT_EQ(large, small) << test.name;
+        EXPECT_TRUE(large.startsWith(u'O') ? large.startsWith(u"OR") : large.startsWith(u'R')) << test.name;
+        for (const QChar kind : large)
+            EXPECT_EQ(large.count(kind), 1) << test.name << ": " << large.toStdString();
     }
 }
 

@@ -42,8 +42,8 @@ struct Journal {
 /// Memory that writes down what is done to it.
 class Journaled final : public Medium {
 public:
-    Journaled(QByteArray bytes, Journal& journal, Journal::File file)
-        : memory_{std::move(bytes)}, journal_{journal}, file_{file}
+    Journaled(const QByteArray& bytes, Journal& journal, Journal::File file)
+        : memory_{bytes}, journal_{journal}, file_{file}
     {
     }
 
@@ -153,7 +153,7 @@ TEST(Memory, HoldsWhatIsWrittenAnywhereAsOneStretchOfBytesWould)
     const QByteArray head = "head of the table";
     Memory memory{head};
     QByteArray expected = head;
-    const auto write = [&](qint64 offset, QByteArray bytes) {
+    const auto write = [&](qint64 offset, const QByteArray& bytes) {
         memory.write(offset, bytes);
         if (offset + bytes.size() > expected.size())
             expected.resize(offset + bytes.size(), '\0');

@@ -65,7 +65,14 @@ QByteArray to_cp1250(QStringView text)
 {
     QByteArray bytes{text.size(), Qt::Uninitialized};
     char* end = bytes.data();
-    for (const QChar character : text) {
+    const char16_t* const characters = text.utf16();
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        // Most of a text is ASCII, which stands as it is.
+        if (characters[at] < 0x80) {
+            *end++ = static_cast<char>(characters[at]);
+            continue;
+        }
+        const QChar character{characters[at]};
         if (!character.isLowSurrogate()) // a surrogate pair is one character
             *end++ = static_cast<char>(cp1250_byte(character).value_or('?'));
     }

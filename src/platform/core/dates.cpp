@@ -115,7 +115,18 @@ QString iso(DateTime moment)
 
 QString digits(Date date)
 {
-    return iso(date).remove('-');
+    // A table writes one for every date that it stores: written digit by digit, unless the year has not four.
+    const int year = date.year();
+    if (date.isNull() || year < 1000 || year > 9999)
+        return iso(date).remove('-');
+    const int parts[]{year / 100, year % 100, date.month(), date.day()};
+    QString text{8, Qt::Uninitialized};
+    QChar* digit = text.data();
+    for (const int part : parts) {
+        *digit++ = QChar{u'0' + part / 10};
+        *digit++ = QChar{u'0' + part % 10};
+    }
+    return text;
 }
 
 QString digits(DateTime moment)

@@ -18,6 +18,19 @@ TEST(DateTime, IsWrittenAndReadInEveryForm)
     EXPECT_EQ(display(DateTime{}), "");
 }
 
+TEST(DateTime, ADateIsWrittenInEightDigitsOrNone)
+{
+    const std::pair<Date, QString> cases[]{
+        {Date{2004, 3, 4}, "20040304"},
+        {Date{1000, 1, 1}, "10000101"},
+        {Date{9999, 12, 31}, "99991231"},
+        {Date{999, 12, 31}, "09991231"},
+        {Date{}, ""},
+    };
+    for (const auto& [date, written] : cases)
+        EXPECT_EQ(digits(date), written) << written.toStdString();
+}
+
 TEST(DateTime, IsEmptyWhenTheTextIsNone)
 {
     for (const QString text :

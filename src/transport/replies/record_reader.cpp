@@ -152,11 +152,15 @@ void RecordReader::take(const QString& key, const QString& text, const Table& ty
 
 const QString& RecordReader::key_of_attribute(QStringView xml_name)
 {
+    if (const auto seen = keys_by_place_.find(xml_name.data());
+        seen != keys_by_place_.end() && seen->second->first == xml_name)
+        return seen->second->second;
     const QString name = xml_name.toString();
-    auto known = attribute_keys_.constFind(name);
-    if (known == attribute_keys_.cend())
-        known = attribute_keys_.insert(name, key_of(naming_(name)));
-    return *known;
+    auto known = attribute_keys_.find(name);
+    if (known == attribute_keys_.end())
+        known = attribute_keys_.emplace(name, key_of(naming_(name))).first;
+    keys_by_place_[xml_name.data()] = &*known;
+    return known->second;
 }
 
 } // namespace zur

@@ -16,6 +16,7 @@
 #include <QHash>
 
 #include <functional>
+#include <unordered_map>
 
 namespace zur {
 
@@ -77,8 +78,11 @@ private:
     QHash<QString, Value> buffer_;
     /// By the address of the layout, which a table keeps for its life.
     QHash<const Layout*, Binding> bindings_;
-    /// The keys already worked out, by XML name.
-    QHash<QString, QString> attribute_keys_;
+    /// The keys already worked out, by XML name; their places do not move.
+    std::unordered_map<QString, QString> attribute_keys_;
+    /// The same by where a name's text lies: the attributes of one document that share a name share its text, so that a
+    /// name is found there, and checked, before it is looked up by what it says.
+    std::unordered_map<const QChar*, const std::pair<const QString, QString>*> keys_by_place_;
 };
 
 } // namespace zur

@@ -37,7 +37,7 @@ BENCHMARK(read_reply)->Unit(benchmark::kMillisecond);
 
 Targets targets()
 {
-    return {{{"a reply of 20,000 customers against a bare reading of its document", "read_reply", "stream_pass", 5.5}},
+    return {{{"a reply of 20,000 customers against a bare reading of its document", "read_reply", "stream_pass", 5}},
             80};
 }
 
